@@ -1,0 +1,25 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+
+namespace engine {
+
+Transform& Component::transform() const {
+    return owner_->GetTransform();
+}
+
+bool Component::isDestroyed() const {
+    return destroyed_ || (owner_ && owner_->isDestroyed());
+}
+
+void Component::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (on)
+        Lifecycle::Activate(*this);
+    else
+        Lifecycle::Deactivate(*this);
+}
+
+}  // namespace engine

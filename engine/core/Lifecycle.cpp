@@ -1,0 +1,179 @@
+#include "engine/core/Lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+namespace {
+int batchDepth = 0;
+std::vector<std::weak_ptr<Component>> batchQueue;
+Scene* buildTarget = nullptr;
+std::vector<std::weak_ptr<GameObject>> destroyQueue;
+
+bool ShouldBeLive(const Component& c) {
+    return c.enabled() && c.gameObject()->activeInHierarchy() && c.gameObject()->GetScene() &&
+           c.gameObject()->GetScene()->isLive();
+}
+
+template <class Fn>
+void ForEachComponent(GameObject& root, Fn&& fn) {
+    // Index loops: hooks may add components or children while we walk.
+    for (std::size_t i = 0; i < root.Components().size(); ++i) {
+        std::shared_ptr<Component> c = root.Components()[i];
+        fn(*c);
+    }
+    for (std::size_t i = 0; i < root.Children().size(); ++i) {
+        std::shared_ptr<GameObject> child = root.Children()[i];
+        ForEachComponent(*child, fn);
+    }
+}
+
+// Live roots in hierarchy order: the kept objects first, then the active scene.
+std::vector<std::shared_ptr<GameObject>> LiveRoots() {
+    std::vector<std::shared_ptr<GameObject>> roots;
+    for (Scene* s : {SceneManager::PersistentScene(), SceneManager::ActiveSceneOrNull()}) {
+        if (!s) continue;
+        roots.insert(roots.end(), s->Roots().begin(), s->Roots().end());
+    }
+    return roots;
+}
+}  // namespace
+
+void Lifecycle::Activate(Component& c) {
+    if (c.queued_ || c.destroyed_) return;
+    GameObject* owner = c.gameObject();
+    if (!owner->activeInHierarchy() || !owner->GetScene() || !owner->GetScene()->isLive()) return;
+    if (!c.awakened_) {
+        c.awakened_ = true;
+        c.Awake();
+    }
+    if (!c.live_ && ShouldBeLive(c)) {
+        c.live_ = true;
+        c.OnEnable();
+    }
+}
+
+void Lifecycle::Deactivate(Component& c) {
+    if (!c.live_) return;
+    c.live_ = false;
+    c.OnDisable();
+}
+
+void Lifecycle::RefreshTree(GameObject& root) {
+    ForEachComponent(root, [](Component& c) {
+        if (ShouldBeLive(c))
+            Activate(c);
+        else
+            Deactivate(c);
+    });
+}
+
+void Lifecycle::DeactivateTree(GameObject& root) {
+    ForEachComponent(root, [](Component& c) { Deactivate(c); });
+}
+
+void Lifecycle::OpenBatch() {
+    ++batchDepth;
+}
+
+void Lifecycle::CloseBatch() {
+    if (batchDepth == 0) return;
+    if (--batchDepth > 0) return;
+    std::vector<std::weak_ptr<Component>> queue;
+    queue.swap(batchQueue);
+    ActivatePending(queue);
+}
+
+void Lifecycle::SetBuildTarget(Scene* scene) {
+    buildTarget = scene;
+}
+Scene* Lifecycle::BuildTarget() {
+    return buildTarget;
+}
+
+void Lifecycle::OnComponentAdded(const std::shared_ptr<Component>& c) {
+    Scene* scene = c->gameObject()->GetScene();
+    if (batchDepth > 0) {
+        c->queued_ = true;
+        batchQueue.push_back(c);
+    } else if (scene && !scene->isLive()) {
+        c->queued_ = true;
+        scene->pending_.push_back(c);
+    } else {
+        Activate(*c);
+    }
+}
+
+void Lifecycle::ActivatePending(std::vector<std::weak_ptr<Component>>& pending) {
+    for (auto& weak : pending)
+        if (auto c = weak.lock()) c->queued_ = false;
+    // Index loop: an activation may create further objects, which activate on their own.
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        if (auto c = pending[i].lock()) Activate(*c);
+    pending.clear();
+}
+
+void Lifecycle::MarkDestroyed(GameObject& object) {
+    if (object.destroyed_) return;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroyed_ = true;
+        for (const auto& child : o->children_) stack.push_back(child.get());
+    }
+    destroyQueue.push_back(object.weak_from_this());
+}
+
+void Lifecycle::DestroyNow(GameObject& object) {
+    std::shared_ptr<GameObject> keep = object.shared_from_this();
+    DeactivateTree(object);
+    ForEachComponent(object, [](Component& c) {
+        if (c.destroyed_) return;
+        c.destroyed_ = true;
+        if (c.awakened_) c.OnDestroy();
+    });
+    object.DetachSelf();
+}
+
+void Lifecycle::FlushDestroyed() {
+    // OnDestroy may destroy more objects; those go in the same flush.
+    while (!destroyQueue.empty()) {
+        std::vector<std::weak_ptr<GameObject>> queue;
+        queue.swap(destroyQueue);
+        for (auto& weak : queue)
+            if (auto o = weak.lock()) DestroyNow(*o);
+    }
+}
+
+void Lifecycle::ClearPending() {
+    destroyQueue.clear();
+    batchQueue.clear();
+    batchDepth = 0;
+    buildTarget = nullptr;
+}
+
+void Lifecycle::StartPhase() {
+    std::vector<std::weak_ptr<Component>> toStart;
+    for (auto& root : LiveRoots())
+        ForEachComponent(*root, [&](Component& c) {
+            if (c.live_ && !c.started_) toStart.push_back(c.weak_from_this());
+        });
+    for (auto& weak : toStart) {
+        auto c = weak.lock();
+        if (c && c->live_ && !c->started_) Start(*c);
+    }
+}
+
+void Lifecycle::UpdatePhase() {
+    for (auto& root : LiveRoots())
+        ForEachComponent(*root, [](Component& c) {
+            // Components created this frame wait for their Start next frame.
+            if (c.live_ && c.started_) c.Update();
+        });
+}
+
+}  // namespace engine

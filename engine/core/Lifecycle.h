@@ -1,0 +1,48 @@
+#pragma once
+// Internal: runs components' hooks at the right moments and keeps the frame's pending
+// destructions. Game code uses GameObject, Component and Engine instead.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Scene;
+
+class Lifecycle {
+  public:
+    // Awake if never awake, then OnEnable if it should be live. No-op while queued.
+    static void Activate(Component& c);
+    static void Deactivate(Component& c);
+    // Activates or deactivates every component of the subtree, parents first.
+    static void RefreshTree(GameObject& root);
+    static void DeactivateTree(GameObject& root);
+
+    // While a batch is open, new components wait and are activated, in creation order, when
+    // the outermost batch closes.
+    static void OpenBatch();
+    static void CloseBatch();
+    // Components created while a scene is built wait in that scene until it goes live.
+    static void SetBuildTarget(Scene* scene);
+    static Scene* BuildTarget();
+    static void OnComponentAdded(const std::shared_ptr<Component>& c);
+    static void ActivatePending(std::vector<std::weak_ptr<Component>>& pending);
+
+    static void MarkDestroyed(GameObject& object);
+    static void FlushDestroyed();
+    static void DestroyNow(GameObject& object);
+    static void ClearPending();
+
+    // Frame phases over the live scenes.
+    static void StartPhase();
+    static void UpdatePhase();
+
+    static void Start(Component& c) {
+        c.started_ = true;
+        c.Start();
+    }
+};
+
+}  // namespace engine

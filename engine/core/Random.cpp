@@ -1,0 +1,45 @@
+#include "engine/core/Random.h"
+
+namespace engine {
+namespace {
+std::uint64_t currentSeed = 1;
+}
+
+std::mt19937_64& Random::Engine() {
+    static std::mt19937_64 engine(currentSeed);
+    return engine;
+}
+
+void Random::InitState(std::uint64_t seed) {
+    currentSeed = seed;
+    Engine().seed(seed);
+}
+
+std::uint64_t Random::Seed() {
+    return currentSeed;
+}
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    // Rejection sampling keeps the draw unbiased and independent of the library's distributions.
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) -
+                                                          static_cast<std::int64_t>(minInclusive));
+    const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
+    std::uint64_t draw;
+    do {
+        draw = Engine()();
+    } while (draw >= limit);
+    return static_cast<int>(static_cast<std::int64_t>(minInclusive) +
+                            static_cast<std::int64_t>(draw % span));
+}
+
+float Random::Value() {
+    // 24 random bits map exactly onto the floats of [0, 1].
+    return static_cast<float>(Engine()() >> 40) / static_cast<float>((1u << 24) - 1);
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    return minInclusive + (maxInclusive - minInclusive) * Value();
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace aqar {
+
+// Type of a board square; decides the landing rule. Ownable: PROPERTY and GAS_STATION.
+enum class SquareType : std::int32_t {
+    PROPERTY = 0,
+    LUCK = 1,
+    COURT = 2,
+    GAS_STATION = 3,
+    CLUB = 4,
+    PRISON = 5,
+    BUS = 6,
+    START = 7,
+};
+
+}  // namespace aqar

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/HeadlessLoop.h"
+#include "tests/engine/core/CoreTestSupport.h"
+
+using coretest::EngineTest;
+
+TEST_F(EngineTest, GameTimeFollowsTheTimeScale) {
+    engine::HeadlessLoop::RunFrames(60);
+    EXPECT_NEAR(engine::Time::time(), 1.0f, 1e-4f);
+    engine::Time::SetTimeScale(3);
+    engine::HeadlessLoop::RunFrames(60);
+    EXPECT_NEAR(engine::Time::time(), 4.0f, 1e-3f);
+    EXPECT_NEAR(engine::Time::deltaTime(), 3.0f / 60, 1e-6f);
+    EXPECT_NEAR(engine::Time::unscaledDeltaTime(), 1.0f / 60, 1e-6f);
+    EXPECT_EQ(engine::Time::frameCount(), 120);
+    engine::Time::SetTimeScale(-2);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+TEST_F(EngineTest, RunUntilStopsWhenTheConditionHolds) {
+    EXPECT_TRUE(engine::HeadlessLoop::RunUntil([] { return engine::Time::frameCount() >= 10; }, 100));
+    EXPECT_EQ(engine::Time::frameCount(), 10);
+    EXPECT_FALSE(engine::HeadlessLoop::RunUntil([] { return false; }, 5));
+    EXPECT_EQ(engine::Time::frameCount(), 15);
+}
+
+TEST(Random, OneSeedGivesOneSequenceInTheHalfOpenRange) {
+    engine::Random::InitState(42);
+    std::vector<int> first;
+    for (int i = 0; i < 200; ++i) first.push_back(engine::Random::Range(2, 13));
+    engine::Random::InitState(42);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        const int v = engine::Random::Range(2, 13);
+        EXPECT_EQ(v, first[static_cast<std::size_t>(i)]);
+        seen.insert(v);
+    }
+    EXPECT_EQ(*seen.begin(), 2);
+    EXPECT_EQ(*seen.rbegin(), 12) << "the upper bound is never drawn";
+    EXPECT_EQ(seen.size(), 11u);
+    EXPECT_EQ(engine::Random::Range(5, 5), 5);
+    EXPECT_EQ(engine::Random::Range(5, 1), 5);
+    EXPECT_EQ(engine::Random::Range(0, 1), 0);
+    const int wide = engine::Random::Range(INT32_MIN, INT32_MAX);
+    EXPECT_LT(wide, INT32_MAX);
+    for (int i = 0; i < 100; ++i) {
+        const float f = engine::Random::Range(-1.0f, 1.0f);
+        EXPECT_GE(f, -1.0f);
+        EXPECT_LE(f, 1.0f);
+    }
+}
+
+TEST(Log, CaptureSeesEveryLineWhileAlive) {
+    engine::Log::SetPrinting(false);
+    {
+        engine::LogCapture outer;
+        engine::Log::Info("one");
+        {
+            engine::LogCapture inner;
+            engine::Log::Warning("two");
+            EXPECT_EQ(inner.Lines().size(), 1u);
+            EXPECT_EQ(inner.Lines()[0].level, engine::LogLevel::WARNING);
+        }
+        engine::Log::Error("three");
+        EXPECT_EQ(outer.Lines().size(), 3u);
+        EXPECT_TRUE(outer.Contains("thr"));
+    }
+    engine::Log::SetPrinting(true);
+}

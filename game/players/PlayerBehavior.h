@@ -1,0 +1,79 @@
+#pragma once
+// One player and its token. Every balance change after set-up goes through ChangeBalance and is
+// announced; Step animates a path in game time and announces the landing after landDuration.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
+#include "game/board/BoardMovment.h"
+#include "game/players/PlayerType.h"
+
+namespace aqar {
+
+class GameEvent;
+class TokenMotion;
+
+class PlayerBehavior : public engine::Component {
+  public:
+    using Ease = std::function<float(float)>;  // maps progress in [0,1] to eased progress
+
+    PlayerBehavior();
+    ~PlayerBehavior() override;
+
+    float jumpPower = 1.0f;
+    int numberOfJumps = 1;
+    float duration = 0.3f;  // seconds per square, per corner turn and per slide
+    Ease ease;              // empty: linear
+    int currentSquare = 0;  // destination while a move is running
+    int index = 0;
+    bool isDead = false;
+    int jailCards = 0;
+    static inline float landDuration = 1.0f;  // shared by every token
+    engine::Template tokenImage;
+    engine::Template Flag;
+    int balance = 0;
+    std::string playerName = "Player";
+    glm::vec4 playerColor{1.0f, 1.0f, 1.0f, 1.0f};
+    PlayerType playerType = PlayerType::RED;
+    bool isComputer = false;
+
+    GameEvent* onPlayerLanded = nullptr;
+    GameEvent* onBalanceChanged = nullptr;
+    GameEvent* onForceReduceBalance = nullptr;
+    GameEvent* Alert = nullptr;
+
+    // Sets the balance to amount (absolute) and announces it.
+    void ChangeBalance(int amount);
+    // Pays only when amount is strictly below the balance; otherwise alerts and returns false.
+    bool TryReduceBalance(int amount);
+    // Hands a payment that may not be refused to the board.
+    void ForceReduceBalance(int amount);
+    void IncreaseBalance(int amount);
+    void GiveJailCard();
+    void TakeJailCard();
+    void Bankrupt();
+    void SetComputerStatus(bool computer);
+
+    // Animates the token along the path; currentSquare takes the last step's square at once.
+    void Step(const std::vector<BoardMovment>& jumpPositions);
+    // Glides the token to position; no landing, currentSquare unchanged.
+    void Slide(glm::vec3 position);
+    // True while a Step or Slide is still animating.
+    bool isMoving() const;
+
+  protected:
+    void Update() override;
+
+  private:
+    std::vector<std::unique_ptr<TokenMotion>> motions_;
+};
+
+}  // namespace aqar

@@ -1,0 +1,107 @@
+#pragma once
+// The seats of the game: builds the tokens from the seat list, keeps the turn order, skips and
+// prisoners, and carries out the current player's purchases, rents, upgrades, mortgages, moves
+// and bankruptcies. Only the game manager calls it; everything else reaches it over channels.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace aqar {
+
+class Board;
+class Consts;
+class GameEvent;
+class GameEventListener;
+class PlayerBehavior;
+class Property;
+class SquareBehavior;
+enum class TouchContext : std::int32_t;
+
+class Players : public engine::Component {
+  public:
+    Consts* consts = nullptr;
+    // Seats still in the game, in seat order. players names the same list, so a bankrupt
+    // player leaves both at once.
+    std::vector<PlayerBehavior*> activePlayers;
+    std::vector<PlayerBehavior*>& players = activePlayers;
+    int startBalance = 1200;
+    Board* board = nullptr;
+    int currentPlayer = 0;
+    int skipPlayer = -1;  // a seat index, not a player
+    std::vector<PlayerBehavior*> prisoners;
+
+    GameEvent* OnSetupPlayers = nullptr;
+    GameEvent* OnPropertyOwned = nullptr;
+    GameEvent* OnUpgrade = nullptr;
+    GameEvent* OnMortgage = nullptr;
+    GameEvent* OnDemortgage = nullptr;
+    GameEvent* OnEnterAuction = nullptr;
+    GameEvent* onGetPlayerByName = nullptr;
+    GameEvent* OnJailOptions = nullptr;
+    GameEvent* OnUseJailCard = nullptr;
+    GameEvent* OnDeclareWinner = nullptr;
+    GameEvent* OnEndTurn = nullptr;
+
+    GameEventListener* onBuyListener = nullptr;
+    GameEventListener* onLandedOnClaimed = nullptr;
+    GameEventListener* onTouchedListener = nullptr;
+    GameEventListener* onAuctionClickedListener = nullptr;
+    GameEventListener* onRequestPlayerByName = nullptr;
+    GameEventListener* onBankruptcyListener = nullptr;
+    GameEventListener* onChangePlayerBalanceListener = nullptr;
+    GameEventListener* onSkipTurnListener = nullptr;
+    GameEventListener* onGiveJailCardListener = nullptr;
+    GameEventListener* onTeleportListener = nullptr;
+    GameEventListener* onJailListener = nullptr;
+    GameEventListener* onLeaveJailListener = nullptr;
+
+    // One entry per seat, true for a computer seat; used when no menu hand-over exists.
+    std::vector<bool> playersList{false, true, true, true};
+
+    Players();
+
+    // Null before set-up or when no seat is left.
+    PlayerBehavior* GetCurrentPlayer() const;
+    std::vector<PlayerBehavior*>& GetActivePlayers() { return activePlayers; }
+    void EndTurn(bool isBankrupt = false, PlayerBehavior* bankruptPlayer = nullptr);
+    int GetNextPlayer(bool isBankrupt = false);
+    void SetupPlayers(const std::vector<bool>& seats);
+
+    void OnPlayerBuy(Property* property);
+    void OnPlayerTakeRent(PlayerBehavior* player, Property* property);
+    void HandleSquareTouch(SquareBehavior* square, TouchContext context);
+    void SetupAuction(Property* auctionedProperty);
+    void SendPlayerByName(const std::string& playerName);
+    std::vector<PlayerBehavior*> GetOtherPlayers() const;
+    void MovePlayer(int steps);
+    void SlidePlayer(int targetSquare);
+    void OnChangePlayerBalance(PlayerBehavior* sender, int change);
+
+    void OnSkipTurn();
+    void OnGiveJailCard(PlayerBehavior* sender);
+    void OnJail(PlayerBehavior* sender);
+    void OnLeaveJail(PlayerBehavior* sender);
+
+    // To the bank: squares return unowned, the money is lost.
+    void HandleBankruptcy(PlayerBehavior* bankruptPlayer,
+                          const std::vector<SquareBehavior*>& playerSquares);
+    // To a creditor: squares and remaining money pass to the named active player.
+    void HandleBankruptcy(PlayerBehavior* bankruptPlayer,
+                          const std::vector<SquareBehavior*>& playerSquares,
+                          const std::string& benificaryName);
+    void DeclareWinner();
+
+    // First active player of that name, or null.
+    PlayerBehavior* FindActivePlayer(const std::string& playerName) const;
+
+  protected:
+    void Awake() override;
+
+  private:
+    void AttachHandlers();
+};
+
+}  // namespace aqar

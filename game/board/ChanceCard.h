@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/board/CardEnums.h"
+
+namespace aqar {
+
+class GameEvent;
+class PlayerBehavior;
+
+// One luck or court card: a text and a list of actions with one argument each. Executing it
+// changes nothing directly: every action raises a channel that the players' logic applies.
+class ChanceCard : public engine::Component {
+  public:
+    static constexpr std::int32_t prisonSquare = 24;
+
+    Chance_Card_type type = Chance_Card_type::LUCK;
+    std::vector<Card_Action> actions;
+    std::vector<std::int32_t> args;  // one per action, at the same index
+    std::string cardText;
+    GameEvent* onChangePlayerBalance = nullptr;
+    GameEvent* onSkipTurn = nullptr;
+    GameEvent* onGiveJailCard = nullptr;
+    GameEvent* onTeleport = nullptr;
+
+    void Execute(PlayerBehavior* player);
+};
+
+}  // namespace aqar

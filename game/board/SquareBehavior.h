@@ -1,0 +1,97 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Template.h"
+#include "game/board/SquareState.h"
+#include "game/board/SquareType.h"
+
+namespace aqar {
+
+class GameEvent;
+class GameEventListener;
+class Payload;
+class PlayerBehavior;
+class Property;
+
+// One square: its type and deed, the marker and face that show the deed's state, its
+// selection state, and the tokens standing on it with their slots. It carries out changes
+// that other components have decided and paid for; it never moves money.
+class SquareBehavior : public engine::Component {
+  public:
+    static constexpr glm::vec4 litColor{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr glm::vec4 dimmedColor{0.5f, 0.5f, 0.5f, 1.0f};
+
+    // The renderer's material colour: lit or dimmed by the selection modes.
+    glm::vec4 materialColor = litColor;
+    engine::Handle<engine::GameObject> flag;  // marker now shown; empty when unowned
+    std::vector<PlayerBehavior*> players;     // tokens on the square, in order of arrival
+    SquareType squareType = SquareType::START;
+    Property* property = nullptr;
+    SquareState state = SquareState::IDLE;
+    bool isFlipped = false;
+    float flipDuration = 0.7f;
+    bool isMoving = false;
+    engine::Template baseFlag;
+    engine::Template garageFlag;
+    engine::Template loungeFlag;
+    engine::Template marketFlag;
+    GameEvent* OnTouched = nullptr;
+    GameEventListener* OnPropertyOwnedListener = nullptr;
+    GameEventListener* OnModifyPropertyListener = nullptr;
+    GameEventListener* OnUpgradeListener = nullptr;
+    GameEventListener* OnMortgageListener = nullptr;
+    GameEventListener* OnDemortgageListener = nullptr;
+
+    bool IsOwnable() const;
+    bool IsProperty() const;
+    bool IsOwnedBy(const PlayerBehavior* player) const;
+    bool CanAffordRent(const PlayerBehavior* player) const;
+    bool IsCorner() const;
+    bool IsBig() const;
+
+    glm::vec3 GetJumpingPosition() const;
+    glm::vec3 LandPlayer() const;
+    glm::vec3 GetPlacementPosition(int numberOfPlayers, int playerIndex) const;
+    void InsertPlayer(PlayerBehavior* newPlayer);
+    void RemovePlayer(PlayerBehavior* player);
+
+    void MakeUpgradeable();
+    void MakeMortgagable();
+    void MakeTradeable();
+    void MakeIdle();
+    void MakeVisible();
+    void MakeUnselectable();
+
+    void ChangeOwner(PlayerBehavior* player);
+    void MortgageProperty();
+    void DemortgageProperty();
+    void ReturnToBank();
+    void AddFlag(const engine::Template& playerFlag);
+
+    // A tap on this square; the ray cast that finds the tapped square calls it.
+    void OnPlayerTouch();
+
+  protected:
+    void Awake() override;
+
+  private:
+    void AttachListeners();
+    void TouchObject(int touchContext);
+    void Flip();
+    void Dim();
+    void Undim();
+    void UpgradeProperty();
+    void DowngradePropertyToNone();
+    void OnChangeOwner(PlayerBehavior* player);
+    void RemoveFlag();
+    void OnModifyProperty(const Payload& data);
+    glm::vec4 CurrentFlagColor() const;
+};
+
+}  // namespace aqar

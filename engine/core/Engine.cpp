@@ -28,6 +28,7 @@ void Engine::Frame(float unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
     SceneManager::ActiveScene();
     RunPhase(FramePhase::INPUT);
+    RunPhase(FramePhase::UI);
     RunPhase(FramePhase::PHYSICS);
     Lifecycle::StartPhase();
     Lifecycle::UpdatePhase();

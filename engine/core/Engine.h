@@ -1,6 +1,6 @@
 #pragma once
 // One frame of the engine. The order is fixed and stated in docs/engine.md:
-//   time, input, physics, Start of new components, Update in hierarchy order,
+//   time, input, UI pointer events, physics, Start of new components, Update in hierarchy order,
 //   value animation, draw, end of frame (destructions, then a pending scene load).
 // Systems (input, physics, animation, drawing) plug into their phase.
 
@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class FramePhase { INPUT, PHYSICS, ANIMATION, DRAW };
+enum class FramePhase { INPUT, UI, PHYSICS, ANIMATION, DRAW };
 
 class Engine {
   public:

@@ -11,12 +11,13 @@
 #include "game/board/CardEnums.h"
 #include "game/board/Movements.h"
 #include "game/board/PropertyColor.h"
+#include "game/events/Channels.h"
+#include "game/events/GameEvent.h"
 
 namespace aqar {
 
 class CardDeck;
 class FundraisingItem;
-class GameEvent;
 class GameEventListener;
 class Payload;
 class PlayerBehavior;
@@ -35,15 +36,16 @@ class Board : public engine::Component {
     std::map<Property_Color, std::vector<SquareBehavior*>> colors;
     CardDeck* cardDeck = nullptr;
     std::vector<PlayerBehavior*> clubMembers;
-    GameEvent* LandedOnUnclaimedProperty = nullptr;
-    GameEvent* LandedOnClaimedProperty = nullptr;
-    GameEvent* OnStartFundraising = nullptr;
-    GameEvent* OnBankruptcy = nullptr;
-    GameEvent* OnJail = nullptr;
-    GameEvent* OnClub = nullptr;
-    GameEvent* OnBus = nullptr;
-    GameEvent* OnShowTurnButtons = nullptr;
-    GameEvent* OnGetAllProperties = nullptr;
+    // Channels default to the ones of the same name.
+    GameEvent* LandedOnUnclaimedProperty = &GameEvent::Get(Channels::OnLandedOnUnclaimedProperty);
+    GameEvent* LandedOnClaimedProperty = &GameEvent::Get(Channels::OnLandedOnClaimedProperty);
+    GameEvent* OnStartFundraising = &GameEvent::Get(Channels::OnStartFundraising);
+    GameEvent* OnBankruptcy = &GameEvent::Get(Channels::OnBankruptcy);
+    GameEvent* OnJail = &GameEvent::Get(Channels::OnJail);
+    GameEvent* OnClub = &GameEvent::Get(Channels::OnClub);
+    GameEvent* OnBus = &GameEvent::Get(Channels::OnBus);
+    GameEvent* OnShowTurnButtons = &GameEvent::Get(Channels::OnShowTurnButtons);
+    GameEvent* OnGetAllProperties = &GameEvent::Get(Channels::OnGetAllProperties);
     GameEventListener* playerLandedListener = nullptr;
     GameEventListener* onStartTradingListener = nullptr;
     GameEventListener* onCancelTradingListener = nullptr;
@@ -51,6 +53,8 @@ class Board : public engine::Component {
     GameEventListener* onClubMembershipListener = nullptr;
     GameEventListener* onForceReduceBalanceListener = nullptr;
     GameEventListener* RequestAllPropertiesListener = nullptr;
+    // The list handed out on OnGetAllProperties; receivers keep a pointer to it.
+    std::vector<Property*> allProperties;
 
     // Landing rules.
     void HandlePlayerLand(engine::Component* sender, const Payload& data);
@@ -97,7 +101,6 @@ class Board : public engine::Component {
     void CollectSquares();
     void BuildColorGroups();
     void AttachListeners();
-    void Raise(GameEvent* channel, engine::Component* sender) const;
     std::vector<SquareBehavior*> OwnedSquares(const PlayerBehavior* player,
                                               bool propertiesOnly) const;
 };

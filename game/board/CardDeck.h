@@ -4,11 +4,12 @@
 
 #include "engine/core/Component.h"
 #include "game/board/CardEnums.h"
+#include "game/events/Channels.h"
+#include "game/events/GameEvent.h"
 
 namespace aqar {
 
 class ChanceCard;
-class GameEvent;
 class PlayerBehavior;
 
 // The luck and court decks. A draw announces a card with a deferred action that executes it;
@@ -17,7 +18,8 @@ class CardDeck : public engine::Component {
   public:
     std::vector<ChanceCard*> luckCards;
     std::vector<ChanceCard*> courtCards;
-    GameEvent* OnDrawChanceCard = nullptr;
+    // Channels default to the ones of the same name.
+    GameEvent* OnDrawChanceCard = &GameEvent::Get(Channels::OnDrawChanceCard);
 
     void DrawChanceCard(PlayerBehavior* player, Chance_Card_type type);
 };

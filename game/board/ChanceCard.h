@@ -6,10 +6,11 @@
 
 #include "engine/core/Component.h"
 #include "game/board/CardEnums.h"
+#include "game/events/Channels.h"
+#include "game/events/GameEvent.h"
 
 namespace aqar {
 
-class GameEvent;
 class PlayerBehavior;
 
 // One luck or court card: a text and a list of actions with one argument each. Executing it
@@ -22,10 +23,11 @@ class ChanceCard : public engine::Component {
     std::vector<Card_Action> actions;
     std::vector<std::int32_t> args;  // one per action, at the same index
     std::string cardText;
-    GameEvent* onChangePlayerBalance = nullptr;
-    GameEvent* onSkipTurn = nullptr;
-    GameEvent* onGiveJailCard = nullptr;
-    GameEvent* onTeleport = nullptr;
+    // Channels default to the ones of the same name.
+    GameEvent* onChangePlayerBalance = &GameEvent::Get(Channels::OnChangePlayerBalance);
+    GameEvent* onSkipTurn = &GameEvent::Get(Channels::OnSkipTurn);
+    GameEvent* onGiveJailCard = &GameEvent::Get(Channels::OnGiveJailCard);
+    GameEvent* onTeleport = &GameEvent::Get(Channels::OnTeleport);
 
     void Execute(PlayerBehavior* player);
 };

@@ -9,17 +9,20 @@
 #include "engine/core/Template.h"
 #include "game/board/Addon.h"
 #include "game/board/PropertyColor.h"
+#include "game/events/Channels.h"
+#include "game/events/GameEvent.h"
 
 namespace aqar {
 
-class GameEvent;
 class PlayerBehavior;
 
 // The deed of an ownable square: fixed content plus ownership state, and every amount charged
 // or paid for it. Validates nothing; callers check money, ownership and rungs first.
 class Property : public engine::Component {
   public:
-    GameEvent* OnModifyProperty = nullptr;  // requests to the square that shows this deed
+    // Channels default to the ones of the same name.
+    GameEvent* OnModifyProperty =
+        &GameEvent::Get(Channels::OnModifyProperty);  // requests to the square that shows this deed
     std::string propertyName;
     bool isOwned = false;
     std::string owner;  // owner's playerName, "" while unowned

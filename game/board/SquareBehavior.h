@@ -10,12 +10,13 @@
 #include "engine/core/Template.h"
 #include "game/board/SquareState.h"
 #include "game/board/SquareType.h"
+#include "game/events/Channels.h"
+#include "game/events/EventEnums.h"
+#include "game/events/GameEvent.h"
+#include "game/events/GameEventListener.h"
 
 namespace aqar {
 
-class GameEvent;
-class GameEventListener;
-class Payload;
 class PlayerBehavior;
 class Property;
 
@@ -41,7 +42,8 @@ class SquareBehavior : public engine::Component {
     engine::Template garageFlag;
     engine::Template loungeFlag;
     engine::Template marketFlag;
-    GameEvent* OnTouched = nullptr;
+    // Channels default to the ones of the same name.
+    GameEvent* OnTouched = &GameEvent::Get(Channels::OnTouched);
     GameEventListener* OnPropertyOwnedListener = nullptr;
     GameEventListener* OnModifyPropertyListener = nullptr;
     GameEventListener* OnUpgradeListener = nullptr;
@@ -82,7 +84,7 @@ class SquareBehavior : public engine::Component {
 
   private:
     void AttachListeners();
-    void TouchObject(int touchContext);
+    void TouchObject(TouchContext touchContext);
     void Flip();
     void Dim();
     void Undim();
@@ -92,6 +94,19 @@ class SquareBehavior : public engine::Component {
     void RemoveFlag();
     void OnModifyProperty(const Payload& data);
     glm::vec4 CurrentFlagColor() const;
+    void SetFlagColor(glm::vec4 color);
+
+    // Runs action when a raise names this square in the record's field.
+    template <class Record>
+    void AttachSquareHandler(GameEventListener* listener, SquareBehavior* Record::*field,
+                             void (SquareBehavior::*action)()) {
+        if (!listener) return;
+        listener->response.AddListener(
+            [this, field, action](engine::Component*, const Payload& data) {
+                auto* d = data.template As<Record>();
+                if (d && d->*field == this) (this->*action)();
+            });
+    }
 };
 
 }  // namespace aqar

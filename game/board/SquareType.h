@@ -16,4 +16,15 @@ enum class SquareType : std::int32_t {
     START = 7,
 };
 
+// Tokens turn on corners.
+constexpr bool IsCornerType(SquareType t) {
+    return t == SquareType::CLUB || t == SquareType::PRISON || t == SquareType::BUS ||
+           t == SquareType::START;
+}
+
+// Big squares take the long width along their side of the board.
+constexpr bool IsBigType(SquareType t) {
+    return IsCornerType(t) || t == SquareType::LUCK;
+}
+
 }  // namespace aqar

@@ -1,0 +1,311 @@
+#include "game/board/SquareBehavior.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/board/FloatText.h"
+#include "game/board/MarkerMaterial.h"
+#include "game/board/Property.h"
+#include "game/events/EventData.h"
+#include "game/events/GameEvent.h"
+#include "game/events/GameEventListener.h"
+#include "game/players/PlayerBehavior.h"
+
+namespace aqar {
+
+bool SquareBehavior::IsOwnable() const {
+    return squareType == SquareType::PROPERTY || squareType == SquareType::GAS_STATION;
+}
+
+bool SquareBehavior::IsProperty() const {
+    return squareType == SquareType::PROPERTY;
+}
+
+bool SquareBehavior::IsOwnedBy(const PlayerBehavior* player) const {
+    return IsOwnable() && property && player && property->owner == player->playerName;
+}
+
+bool SquareBehavior::CanAffordRent(const PlayerBehavior* player) const {
+    return property && player && property->rent < player->balance;
+}
+
+bool SquareBehavior::IsCorner() const {
+    return IsCornerType(squareType);
+}
+
+bool SquareBehavior::IsBig() const {
+    return IsBigType(squareType);
+}
+
+// --- Token slots ---
+
+glm::vec3 SquareBehavior::GetJumpingPosition() const {
+    return transform().position();
+}
+
+glm::vec3 SquareBehavior::LandPlayer() const {
+    const int n = static_cast<int>(players.size());
+    engine::Log::Info("number of players already in this square is : " + std::to_string(n));
+    return GetPlacementPosition(n + 1, n);
+}
+
+glm::vec3 SquareBehavior::GetPlacementPosition(int numberOfPlayers, int playerIndex) const {
+    const int n = std::max(numberOfPlayers, 1);  // no division by zero on a bad count
+    const engine::Transform& t = transform();
+    const float length = t.localScale().z;
+    const glm::vec3 p = t.position();
+    const float worldYaw = t.eulerAngles().y;
+    const float localYaw = t.localEulerAngles().y;
+    const float offset = static_cast<float>(playerIndex + 1) * length / static_cast<float>(n + 1);
+    const std::string angles = "y = " + FloatText(worldYaw) + " local y = " + FloatText(localYaw);
+    // Exact on purpose: squares along world x are laid with yaws of exactly 90 or 270.
+    if (worldYaw == 90.0f || worldYaw == 270.0f) {
+        engine::Log::Info("First Transform " + angles);
+        return {p.x + length / 2 - offset, p.y, p.z};
+    }
+    engine::Log::Info("Second Transform " + angles);
+    return {p.x, p.y, p.z - length / 2 + offset};
+}
+
+void SquareBehavior::InsertPlayer(PlayerBehavior* newPlayer) {
+    if (!newPlayer) return;
+    players.push_back(newPlayer);
+    const int m = static_cast<int>(players.size());
+    // The newcomer's own path already ends at the last slot.
+    for (int i = 0; i + 1 < m; ++i) players[i]->Slide(GetPlacementPosition(m, i));
+}
+
+void SquareBehavior::RemovePlayer(PlayerBehavior* player) {
+    auto it = std::find(players.begin(), players.end(), player);
+    if (it != players.end()) players.erase(it);
+    const int m = static_cast<int>(players.size());
+    for (int i = 0; i < m; ++i) players[i]->Slide(GetPlacementPosition(m, i));
+}
+
+// --- Selection ---
+
+void SquareBehavior::MakeUpgradeable() {
+    state = SquareState::UPGRADABLE;
+    Undim();
+}
+
+void SquareBehavior::MakeMortgagable() {
+    state = SquareState::MORTAGABLE;
+    Undim();
+}
+
+void SquareBehavior::MakeTradeable() {
+    state = SquareState::TRADEABLE;
+    Undim();
+}
+
+void SquareBehavior::MakeIdle() {
+    state = SquareState::IDLE;
+    Undim();
+}
+
+void SquareBehavior::MakeVisible() {
+    state = SquareState::IDLE;
+    Undim();
+}
+
+void SquareBehavior::MakeUnselectable() {
+    state = SquareState::UNSELECTABLE;
+    Dim();
+}
+
+void SquareBehavior::Dim() {
+    materialColor = dimmedColor;
+}
+
+void SquareBehavior::Undim() {
+    materialColor = litColor;
+}
+
+void SquareBehavior::OnPlayerTouch() {
+    switch (state) {
+        case SquareState::UPGRADABLE:
+            TouchObject(TouchContext::UPDATING);
+            break;
+        case SquareState::MORTAGABLE:
+            TouchObject(isFlipped ? TouchContext::DEMORTGAGING : TouchContext::MORTGAGING);
+            break;
+        case SquareState::TRADEABLE:
+            TouchObject(TouchContext::TRADING);
+            break;
+        default:
+            break;
+    }
+}
+
+void SquareBehavior::TouchObject(TouchContext touchContext) {
+    if (!OnTouched) return;
+    auto d = std::make_shared<OnTouchedEventData>();
+    d->touchContext = touchContext;
+    OnTouched->Raise(this, Payload::Share(d));
+}
+
+// --- Deed state on the board ---
+
+void SquareBehavior::ChangeOwner(PlayerBehavior* player) {
+    OnChangeOwner(player);
+}
+
+void SquareBehavior::OnChangeOwner(PlayerBehavior* player) {
+    if (!player || !property) return;
+    property->ChangeOwner(player);
+    AddFlag(player->Flag);
+    // The player's marker comes in the owner's colour; record it for the markers that follow.
+    if (engine::GameObject* marker = flag.Get()) {
+        auto* material = marker->GetComponentInChildren<MarkerMaterial>(true);
+        if (!material) marker->AddComponent<MarkerMaterial>(player->playerColor);
+    }
+}
+
+void SquareBehavior::UpgradeProperty() {
+    if (!property) return;
+    const glm::vec4 color = CurrentFlagColor();
+    property->Upgrade();
+    switch (property->addon) {
+        case Addon::GARAGE:
+            AddFlag(garageFlag);
+            break;
+        case Addon::LOUNGE:
+            AddFlag(loungeFlag);
+            break;
+        default:
+            AddFlag(marketFlag);
+            break;
+    }
+    SetFlagColor(color);
+}
+
+void SquareBehavior::DowngradePropertyToNone() {
+    if (!property) return;
+    property->DowngradeToNone();
+    const glm::vec4 color = CurrentFlagColor();
+    AddFlag(baseFlag);
+    SetFlagColor(color);
+}
+
+void SquareBehavior::MortgageProperty() {
+    if (!property) return;
+    DowngradePropertyToNone();
+    property->Mortgage();
+    Flip();
+}
+
+void SquareBehavior::DemortgageProperty() {
+    if (!property) return;
+    property->Demortgage();
+    Flip();
+}
+
+void SquareBehavior::ReturnToBank() {
+    if (!property) return;
+    if (property->isMortgaged) {
+        property->Demortgage();
+        Flip();
+    }
+    property->CleanUp();
+    RemoveFlag();
+}
+
+void SquareBehavior::AddFlag(const engine::Template& playerFlag) {
+    RemoveFlag();
+    if (!playerFlag.valid()) return;
+    if (engine::GameObject* marker = playerFlag.Instantiate(gameObject()))
+        flag = marker->GetHandle();
+}
+
+void SquareBehavior::RemoveFlag() {
+    if (engine::GameObject* marker = flag.Get()) engine::GameObject::Destroy(marker);
+    flag.Reset();
+}
+
+glm::vec4 SquareBehavior::CurrentFlagColor() const {
+    engine::GameObject* marker = flag.Get();
+    auto* material = marker ? marker->GetComponentInChildren<MarkerMaterial>(true) : nullptr;
+    return material ? material->color : litColor;
+}
+
+void SquareBehavior::SetFlagColor(glm::vec4 color) {
+    engine::GameObject* marker = flag.Get();
+    if (!marker) return;
+    auto* material = marker->GetComponentInChildren<MarkerMaterial>(true);
+    if (!material) material = marker->AddComponent<MarkerMaterial>();
+    material->color = color;
+}
+
+void SquareBehavior::Flip() {
+    // Half a turn about the square's own z axis; z is applied first, so it adds to the z angle.
+    isFlipped = !isFlipped;
+    glm::vec3 angles = transform().localEulerAngles();
+    angles.z += 180.0f;
+    transform().SetLocalEulerAngles(angles);
+    isMoving = false;
+}
+
+// --- Channels ---
+
+void SquareBehavior::Awake() {
+    AttachListeners();
+}
+
+void SquareBehavior::AttachListeners() {
+    if (!IsOwnable()) return;
+    const auto listeners = gameObject()->GetComponents<GameEventListener>();
+    const std::size_t wanted = IsProperty() ? 5 : 2;
+    if (listeners.size() < wanted)
+        engine::Log::Warning("Square " + gameObject()->GetName() + " lacks listener components");
+    auto at = [&](std::size_t i) { return i < listeners.size() ? listeners[i] : nullptr; };
+    OnPropertyOwnedListener = at(0);
+    OnModifyPropertyListener = at(1);
+    if (OnPropertyOwnedListener)
+        OnPropertyOwnedListener->response.AddListener([this](engine::Component*,
+                                                             const Payload& data) {
+            auto* d = data.As<OnPropertyOwnedEventData>();
+            if (d && d->property && property && d->property->propertyName == property->propertyName)
+                OnChangeOwner(d->player);
+        });
+    if (OnModifyPropertyListener)
+        OnModifyPropertyListener->response.AddListener(
+            [this](engine::Component* sender, const Payload& data) {
+                if (property && sender == property) OnModifyProperty(data);
+            });
+    if (!IsProperty()) return;
+    OnUpgradeListener = at(2);
+    OnMortgageListener = at(3);
+    OnDemortgageListener = at(4);
+    AttachSquareHandler<OnUpgradeEventData>(OnUpgradeListener, &OnUpgradeEventData::squareToUpgrade,
+                                            &SquareBehavior::UpgradeProperty);
+    AttachSquareHandler<OnMortgageEventData>(OnMortgageListener,
+                                             &OnMortgageEventData::squareToMortgage,
+                                             &SquareBehavior::MortgageProperty);
+    AttachSquareHandler<OnDemortgageEventData>(OnDemortgageListener,
+                                               &OnDemortgageEventData::squareToDemortgage,
+                                               &SquareBehavior::DemortgageProperty);
+}
+
+void SquareBehavior::OnModifyProperty(const Payload& data) {
+    auto* d = data.As<OnModifyPropertyEventData>();
+    if (!d) return;
+    const std::string& name = property->propertyName;
+    switch (d->PropertyModification) {
+        case PropertyModification::MORTGAGE:
+            engine::Log::Info("recieved mortgage request" + name);
+            MortgageProperty();
+            break;
+        case PropertyModification::CHANGE_OWNER:
+            engine::Log::Info("recieved change owner request" + name);
+            OnChangeOwner(d->player);
+            break;
+        default:
+            engine::Log::Info("recieved modify request but couldn't recongnize" + name);
+            break;
+    }
+}
+
+}  // namespace aqar

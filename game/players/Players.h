@@ -102,6 +102,8 @@ class Players : public engine::Component {
 
   private:
     void AttachHandlers();
+    void AttachMoneyHandlers();
+    void AttachTurnHandlers();
 };
 
 }  // namespace aqar

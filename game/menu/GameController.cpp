@@ -1,0 +1,53 @@
+#include "game/menu/GameController.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+
+namespace aqar {
+
+namespace {
+engine::Handle<GameController> instance;
+}
+
+GameController* GameController::Instance() {
+    GameController* live = instance.Get();
+    return live && !live->isDestroyed() ? live : nullptr;
+}
+
+void GameController::Awake() {
+    if (Instance() && Instance() != this) {
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
+    instance = HandleAs<GameController>();
+    // Only a root survives a load; a nested hand-over is moved up first.
+    if (gameObject()->GetParent()) gameObject()->SetParent(nullptr);
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+}
+
+void GameController::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+void GameController::StartGame() {
+    if (loading_) return;  // one load at a time
+    loading_ = engine::SceneManager::LoadSceneAsync("Main");
+    if (!loading_) return;
+    if (auto* screen = LoadingScreen.Get()) screen->SetActive(true);
+    loadingBarFill = 0.0f;
+}
+
+void GameController::ToggleIsComputer(int index, bool value) {
+    if (index < 0 || index >= static_cast<int>(players.size())) return;
+    players[static_cast<std::size_t>(index)] = value;
+}
+
+void GameController::Update() {
+    if (!loading_) return;
+    loadingBarFill = std::clamp(loading_->progress() / 0.9f, 0.0f, 1.0f);
+    if (loading_->isDone()) loading_.reset();
+}
+
+}  // namespace aqar

@@ -1,0 +1,43 @@
+#pragma once
+// The menu's hand-over to the board scene: the seat list (true = computer seat) on an object
+// that survives scene loads. Only the first live instance counts; later copies remove
+// themselves at creation.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class AsyncOperation;
+class GameObject;
+}  // namespace engine
+
+namespace aqar {
+
+class GameController : public engine::Component {
+  public:
+    // The live instance, or null.
+    static GameController* Instance();
+
+    engine::Handle<engine::GameObject> LoadingScreen;
+    float loadingBarFill = 0.0f;  // 0 to 1, the loading bar's fill amount
+    std::vector<bool> players{false, false};
+
+    // Loads "Main" in the background behind the loading screen.
+    void StartGame();
+    // Out-of-range seats are ignored.
+    void ToggleIsComputer(int index, bool value);
+    bool isLoading() const { return static_cast<bool>(loading_); }
+
+  protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    std::shared_ptr<engine::AsyncOperation> loading_;
+};
+
+}  // namespace aqar

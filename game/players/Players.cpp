@@ -1,0 +1,389 @@
+#include "game/players/Players.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/board/Board.h"
+#include "game/board/Property.h"
+#include "game/board/SquareBehavior.h"
+#include "game/events/Channels.h"
+#include "game/events/EventData.h"
+#include "game/events/GameEvent.h"
+#include "game/events/GameEventListener.h"
+#include "game/hud/Consts.h"
+#include "game/menu/GameController.h"
+#include "game/players/PlayerBehavior.h"
+
+namespace aqar {
+
+namespace {
+constexpr std::size_t kMaxSeats = 4;  // one token template per seat colour
+
+void RaiseOn(GameEvent* channel, engine::Component* sender, const Payload& data = {}) {
+    if (channel) channel->Raise(sender, data);
+}
+
+// Balances stay within int32 however large the amounts in the content are.
+int AddMoney(int balance, long long amount) {
+    long long sum = static_cast<long long>(balance) + amount;
+    sum = std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                std::numeric_limits<int>::max());
+    return static_cast<int>(sum);
+}
+}  // namespace
+
+Players::Players()
+    : OnSetupPlayers(&GameEvent::Get(Channels::OnSetupPlayers)),
+      OnPropertyOwned(&GameEvent::Get(Channels::OnPropertyOwned)),
+      OnUpgrade(&GameEvent::Get(Channels::OnUpgrade)),
+      OnMortgage(&GameEvent::Get(Channels::OnMortgage)),
+      OnDemortgage(&GameEvent::Get(Channels::OnDemortgage)),
+      OnEnterAuction(&GameEvent::Get(Channels::OnEnterAuction)),
+      onGetPlayerByName(&GameEvent::Get(Channels::OnGetPlayerByName)),
+      OnJailOptions(&GameEvent::Get(Channels::OnJailOptions)),
+      OnUseJailCard(&GameEvent::Get(Channels::OnUseJailCard)),
+      OnDeclareWinner(&GameEvent::Get(Channels::OnDeclareWinner)),
+      OnEndTurn(&GameEvent::Get(Channels::OnEndTurn)) {}
+
+void Players::Awake() {
+    if (GameController* handOver = GameController::Instance()) playersList = handOver->players;
+    SetupPlayers(playersList);
+    // Only now: the first turn is open before this component hears anything.
+    AttachHandlers();
+}
+
+PlayerBehavior* Players::GetCurrentPlayer() const {
+    if (currentPlayer < 0 || currentPlayer >= static_cast<int>(activePlayers.size()))
+        return nullptr;
+    return activePlayers[static_cast<std::size_t>(currentPlayer)];
+}
+
+PlayerBehavior* Players::FindActivePlayer(const std::string& playerName) const {
+    for (PlayerBehavior* p : activePlayers)
+        if (p->playerName == playerName) return p;
+    return nullptr;
+}
+
+void Players::SetupPlayers(const std::vector<bool>& seats) {
+    if (!consts) {
+        engine::Log::Error("Players: no Consts configured; no seats built");
+        return;
+    }
+    if (seats.empty()) {
+        engine::Log::Error("Players: the seat list is empty; no seats built");
+        return;
+    }
+    if (seats.size() > kMaxSeats)
+        engine::Log::Warning("Players: more than four seats given; only the first four play");
+    std::size_t count = std::min(seats.size(), kMaxSeats);
+    std::vector<engine::Template> templates = consts->GetPlayerObjects();
+    std::vector<PlayerBehavior*> built;
+    for (std::size_t i = 0; i < count; ++i) {
+        engine::GameObject* object = templates[i].Instantiate(gameObject());
+        PlayerBehavior* token = object ? object->GetComponent<PlayerBehavior>() : nullptr;
+        if (!token) {
+            engine::Log::Error("Players: token template " + std::to_string(i) +
+                               " carries no PlayerBehavior; seat left out");
+            continue;
+        }
+        if (board) board->InsertPlayerInStart(token, i + 1 == count);
+        token->isComputer = seats[i];
+        built.push_back(token);
+    }
+    activePlayers = std::move(built);
+    for (std::size_t i = 0; i < activePlayers.size(); ++i) {
+        activePlayers[i]->index = static_cast<int>(i);
+        activePlayers[i]->balance = startBalance;
+    }
+    if (activePlayers.empty()) return;
+    auto data = std::make_shared<SetupPlayersEventData>();
+    data->players = &activePlayers;
+    RaiseOn(OnSetupPlayers, this, Payload::Share(data));
+    currentPlayer = static_cast<int>(activePlayers.size()) - 1;
+    EndTurn(false, nullptr);
+}
+
+int Players::GetNextPlayer(bool isBankrupt) {
+    int count = static_cast<int>(activePlayers.size());
+    if (count == 0) return 0;
+    int n = isBankrupt ? currentPlayer : currentPlayer + 1;
+    n %= count;
+    if (n == skipPlayer) {
+        skipPlayer = -1;
+        n = (n + 1) % count;
+    }
+    return n;
+}
+
+void Players::EndTurn(bool isBankrupt, PlayerBehavior* bankruptPlayer) {
+    if (activePlayers.empty()) return;
+    currentPlayer = GetNextPlayer(isBankrupt);
+    PlayerBehavior* p = GetCurrentPlayer();
+    auto data = std::make_shared<OnEndTurnEventData>();
+    data->isBankrupt = isBankrupt;
+    data->bankruptPlayer = bankruptPlayer;
+    RaiseOn(OnEndTurn, p, Payload::Share(data));
+
+    auto jailed = std::find(prisoners.begin(), prisoners.end(), p);
+    if (jailed == prisoners.end()) return;
+    if (p->jailCards > 0) {
+        prisoners.erase(jailed);
+        p->TakeJailCard();
+        RaiseOn(OnUseJailCard, p);
+    } else {
+        RaiseOn(OnJailOptions, p);
+    }
+}
+
+void Players::OnSkipTurn() {
+    skipPlayer = currentPlayer;
+}
+
+void Players::OnGiveJailCard(PlayerBehavior* sender) {
+    if (sender) sender->GiveJailCard();
+}
+
+void Players::OnJail(PlayerBehavior* sender) {
+    if (!sender) return;
+    if (std::find(prisoners.begin(), prisoners.end(), sender) == prisoners.end())
+        prisoners.push_back(sender);
+}
+
+void Players::OnLeaveJail(PlayerBehavior* sender) {
+    prisoners.erase(std::remove(prisoners.begin(), prisoners.end(), sender), prisoners.end());
+}
+
+void Players::OnPlayerBuy(Property* property) {
+    PlayerBehavior* buyer = GetCurrentPlayer();
+    if (!buyer || !property) return;
+    if (!buyer->TryReduceBalance(property->price)) return;
+    auto data = std::make_shared<OnPropertyOwnedEventData>();
+    data->property = property;
+    data->player = buyer;
+    RaiseOn(OnPropertyOwned, this, Payload::Share(data));
+}
+
+void Players::OnPlayerTakeRent(PlayerBehavior* player, Property* property) {
+    if (!player || !property) return;
+    PlayerBehavior* owner = FindActivePlayer(property->owner);
+    int amount = property->GetRentAmount();
+    if (!player->TryReduceBalance(amount)) return;
+    if (owner) owner->ChangeBalance(AddMoney(owner->balance, amount));
+}
+
+void Players::HandleSquareTouch(SquareBehavior* square, TouchContext context) {
+    PlayerBehavior* player = GetCurrentPlayer();
+    if (!player || !square || !square->property) return;
+    Property* deed = square->property;
+    switch (context) {
+        case TouchContext::DEMORTGAGING: {
+            engine::Log::Info("Demortgageing");
+            if (!player->TryReduceBalance(deed->GetDemortgagePrice())) return;
+            auto data = std::make_shared<OnDemortgageEventData>();
+            data->squareToDemortgage = square;
+            RaiseOn(OnDemortgage, this, Payload::Share(data));
+            return;
+        }
+        case TouchContext::MORTGAGING: {
+            engine::Log::Info("mortgageing");
+            player->ChangeBalance(AddMoney(player->balance, deed->GetMortgagePrice()));
+            auto data = std::make_shared<OnMortgageEventData>();
+            data->squareToMortgage = square;
+            RaiseOn(OnMortgage, this, Payload::Share(data));
+            return;
+        }
+        case TouchContext::UPDATING: {
+            if (deed->IsFullyUpgraded()) return;
+            if (!player->TryReduceBalance(deed->GetUpgradePrice())) return;
+            auto data = std::make_shared<OnUpgradeEventData>();
+            data->squareToUpgrade = square;
+            RaiseOn(OnUpgrade, this, Payload::Share(data));
+            return;
+        }
+        case TouchContext::TRADING:
+        default:
+            return;  // the trading manager and panel handle trading taps
+    }
+}
+
+void Players::SetupAuction(Property* auctionedProperty) {
+    auto data = std::make_shared<OnEnterAuctionEventData>();
+    data->auctionedProperty = auctionedProperty;
+    data->bidders = &activePlayers;
+    data->auctionCaller = GetCurrentPlayer();
+    RaiseOn(OnEnterAuction, this, Payload::Share(data));
+}
+
+void Players::SendPlayerByName(const std::string& playerName) {
+    RaiseOn(onGetPlayerByName, this, Payload::Of<PlayerBehavior*>(FindActivePlayer(playerName)));
+}
+
+std::vector<PlayerBehavior*> Players::GetOtherPlayers() const {
+    std::vector<PlayerBehavior*> others;
+    PlayerBehavior* current = GetCurrentPlayer();
+    for (PlayerBehavior* p : activePlayers)
+        if (!current || p->playerName != current->playerName) others.push_back(p);
+    return others;
+}
+
+void Players::MovePlayer(int steps) {
+    PlayerBehavior* p = GetCurrentPlayer();
+    if (!p || !board) return;
+    int from = p->currentSquare;
+    int distance = from == Board::doubleMoveSquare ? 2 * steps : steps;
+    p->Step(board->GetJumpPositions(from, distance));
+}
+
+void Players::SlidePlayer(int targetSquare) {
+    PlayerBehavior* p = GetCurrentPlayer();
+    if (!p || !board) return;
+    p->Step(board->GetSlidePositions(p->currentSquare, targetSquare));
+}
+
+void Players::OnChangePlayerBalance(PlayerBehavior* sender, int change) {
+    if (!sender) return;
+    if (change > 0) {
+        sender->ChangeBalance(AddMoney(sender->balance, change));
+        return;
+    }
+    // -INT_MIN does not fit an int.
+    long long owed = -static_cast<long long>(change);
+    sender->ForceReduceBalance(
+        static_cast<int>(std::min<long long>(owed, std::numeric_limits<int>::max())));
+}
+
+void Players::HandleBankruptcy(PlayerBehavior* bankruptPlayer,
+                               const std::vector<SquareBehavior*>& playerSquares) {
+    auto seat = std::find(activePlayers.begin(), activePlayers.end(), bankruptPlayer);
+    if (seat == activePlayers.end()) return;  // already out: settle an estate once only
+    for (SquareBehavior* square : playerSquares)
+        if (square) square->ReturnToBank();
+    bankruptPlayer->Bankrupt();
+    // Re-found: the raises above run other handlers.
+    activePlayers.erase(std::find(activePlayers.begin(), activePlayers.end(), bankruptPlayer));
+    if (activePlayers.size() == 1)
+        DeclareWinner();
+    else
+        EndTurn(true, bankruptPlayer);
+}
+
+void Players::HandleBankruptcy(PlayerBehavior* bankruptPlayer,
+                               const std::vector<SquareBehavior*>& playerSquares,
+                               const std::string& benificaryName) {
+    auto seat = std::find(activePlayers.begin(), activePlayers.end(), bankruptPlayer);
+    if (seat == activePlayers.end()) return;
+    PlayerBehavior* creditor = FindActivePlayer(benificaryName);
+    if (!creditor || creditor == bankruptPlayer) {
+        engine::Log::Warning("Players: creditor '" + benificaryName +
+                             "' is not in the game; the estate goes to the bank");
+        HandleBankruptcy(bankruptPlayer, playerSquares);
+        return;
+    }
+    for (SquareBehavior* square : playerSquares)
+        if (square) square->ChangeOwner(creditor);
+    int remaining = bankruptPlayer->balance;
+    bankruptPlayer->Bankrupt();
+    creditor->ChangeBalance(AddMoney(creditor->balance, remaining));
+    activePlayers.erase(std::find(activePlayers.begin(), activePlayers.end(), bankruptPlayer));
+    if (activePlayers.size() == 1)
+        DeclareWinner();
+    else
+        EndTurn(true, bankruptPlayer);
+}
+
+void Players::DeclareWinner() {
+    if (activePlayers.empty()) return;
+    RaiseOn(OnDeclareWinner, activePlayers.front());
+}
+
+namespace {
+PlayerBehavior* AsPlayer(engine::Component* sender) {
+    return dynamic_cast<PlayerBehavior*>(sender);
+}
+
+template <class Record>
+Record* RecordOf(const Payload& data) {
+    return data.As<Record>();
+}
+}  // namespace
+
+void Players::AttachHandlers() {
+    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
+    GameEventListener** fields[] = {&onBuyListener,
+                                    &onLandedOnClaimed,
+                                    &onTouchedListener,
+                                    &onAuctionClickedListener,
+                                    &onRequestPlayerByName,
+                                    &onBankruptcyListener,
+                                    &onChangePlayerBalanceListener,
+                                    &onSkipTurnListener,
+                                    &onGiveJailCardListener,
+                                    &onTeleportListener,
+                                    &onJailListener,
+                                    &onLeaveJailListener};
+    constexpr std::size_t kFields = sizeof(fields) / sizeof(fields[0]);
+    if (listeners.size() < kFields)
+        engine::Log::Warning("Players: " + std::to_string(listeners.size()) +
+                             " listeners found for 12 positions; the rest stay deaf");
+    for (std::size_t i = 0; i < kFields && i < listeners.size(); ++i) *fields[i] = listeners[i];
+    AttachMoneyHandlers();
+    AttachTurnHandlers();
+}
+
+namespace {
+void On(GameEventListener* listener, CustomGameEvent::Callback cb) {
+    if (listener) listener->response.AddListener(std::move(cb));
+}
+}  // namespace
+
+void Players::AttachMoneyHandlers() {
+    auto on = On;
+    on(onBuyListener, [this](engine::Component*, const Payload& d) {
+        if (auto* r = RecordOf<OnBuyEventData>(d)) OnPlayerBuy(r->property);
+    });
+    on(onLandedOnClaimed, [this](engine::Component*, const Payload& d) {
+        if (auto* r = RecordOf<ClaimedPropertyEventData>(d))
+            OnPlayerTakeRent(r->player, r->property);
+    });
+    on(onTouchedListener, [this](engine::Component* sender, const Payload& d) {
+        if (auto* r = RecordOf<OnTouchedEventData>(d))
+            HandleSquareTouch(dynamic_cast<SquareBehavior*>(sender), r->touchContext);
+    });
+    on(onAuctionClickedListener, [this](engine::Component*, const Payload& d) {
+        auto* r = RecordOf<OnAuctionClickedEventData>(d);
+        if (r && r->isAuctionManagerPrepared) SetupAuction(r->auctionedProperty);
+    });
+    on(onRequestPlayerByName, [this](engine::Component*, const Payload& d) {
+        if (auto* name = d.As<std::string>()) SendPlayerByName(*name);
+    });
+    on(onBankruptcyListener, [this](engine::Component*, const Payload& d) {
+        auto* r = RecordOf<OnBankruptcyEventData>(d);
+        if (!r) return;
+        if (r->benificaryName)
+            HandleBankruptcy(r->bankruptPlayer, r->playerSquares, *r->benificaryName);
+        else
+            HandleBankruptcy(r->bankruptPlayer, r->playerSquares);
+    });
+    on(onChangePlayerBalanceListener, [this](engine::Component* sender, const Payload& d) {
+        if (auto* change = d.As<int>()) OnChangePlayerBalance(AsPlayer(sender), *change);
+    });
+}
+
+void Players::AttachTurnHandlers() {
+    auto on = On;
+    on(onSkipTurnListener, [this](engine::Component*, const Payload&) { OnSkipTurn(); });
+    on(onGiveJailCardListener,
+       [this](engine::Component* sender, const Payload&) { OnGiveJailCard(AsPlayer(sender)); });
+    on(onTeleportListener, [this](engine::Component*, const Payload& d) {
+        if (auto* target = d.As<int>()) SlidePlayer(*target);
+    });
+    on(onJailListener,
+       [this](engine::Component* sender, const Payload&) { OnJail(AsPlayer(sender)); });
+    on(onLeaveJailListener,
+       [this](engine::Component* sender, const Payload&) { OnLeaveJail(AsPlayer(sender)); });
+}
+
+}  // namespace aqar

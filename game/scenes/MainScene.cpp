@@ -1,0 +1,79 @@
+#include "game/scenes/MainScene.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/events/Channels.h"
+#include "game/events/GameEvent.h"
+#include "game/events/GameEventListener.h"
+#include "game/hud/Consts.h"
+#include "game/players/DiceController.h"
+#include "game/players/GameManager.h"
+#include "game/players/Players.h"
+#include "game/scenes/BoardBuilder.h"
+#include "game/scenes/ManagerTemplates.h"
+#include "game/scenes/SeatTemplates.h"
+
+namespace aqar {
+
+namespace {
+void Listen(engine::GameObject* object, std::initializer_list<std::string_view> channels) {
+    for (std::string_view channel : channels)
+        object->AddComponent<GameEventListener>(&GameEvent::Get(channel));
+}
+
+void AddPlayersListeners(engine::GameObject* object) {
+    namespace C = Channels;
+    Listen(object, {C::OnBuy, C::OnLandedOnClaimedProperty, C::OnTouched, C::OnAuctionClicked,
+                    C::OnRequestPlayerByName, C::OnBankruptcy, C::OnChangePlayerBalance,
+                    C::OnSkipTurn, C::OnGiveJailCard, C::OnTeleport, C::OnJail, C::OnLeaveJail});
+}
+
+void AddGameManager(engine::GameObject* object) {
+    namespace C = Channels;
+    auto* manager = object->AddComponent<GameManager>();
+    manager->fundraisingManager = MakeFundraisingManagerTemplate();
+    Listen(object,
+           {C::OnDiceRolled, C::OnAuctionClicked, C::OnStartFundraising, C::OnEndTurnClicked,
+            C::OnTradeClicked, C::OnUpgradeClicked, C::OnMortgageClicked});
+}
+
+DiceController* AddDice(engine::GameObject* parent) {
+    engine::GameObject* object = engine::GameObject::Create("DiceController", parent);
+    auto* dice = object->AddComponent<DiceController>();
+    Listen(object, {Channels::OnRollDice});
+    return dice;
+}
+
+Consts* AddConsts(engine::GameObject* parent) {
+    engine::GameObject* object = engine::GameObject::Create("Consts", parent);
+    auto* consts = object->AddComponent<Consts>();
+    ConfigureSeats(*consts);
+    return consts;
+}
+}  // namespace
+
+void BuildMainScene(const BoardContent& content) {
+    engine::GameObject* root = engine::GameObject::Create("GameManager");
+    engine::GameObject* playersObject = engine::GameObject::Create("Players", root);
+    AddPlayersListeners(playersObject);
+    AddGameManager(root);
+    Board* board = BoardBuilder::Build(content, root);
+    AddDice(root);
+    Consts* consts = AddConsts(root);
+    // The HUD manager's object and listeners go here, after the game manager's.
+
+    auto* players = playersObject->AddComponent<Players>();
+    players->consts = consts;
+    players->board = board;
+    players->startBalance = content.startBalance;
+}
+
+int RegisterMainScene(const BoardContent& content) {
+    return engine::SceneManager::RegisterScene(
+        "Main", [content](engine::SceneBuild&) { BuildMainScene(content); });
+}
+
+}  // namespace aqar

@@ -1,0 +1,75 @@
+#include "game/scenes/SeatTemplates.h"
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/GameObject.h"
+#include "game/board/MarkerMaterial.h"
+#include "game/hud/Consts.h"
+#include "game/players/PlayerBehavior.h"
+
+namespace aqar {
+
+namespace {
+struct Seat {
+    PlayerType type;
+    const char* name;        // player-facing
+    const char* objectName;  // template name; the instance adds "(Clone)"
+    glm::vec4 color;
+};
+
+constexpr Seat kSeats[] = {
+    {PlayerType::RED, "الأحمر", "RedPlayer", {0.85f, 0.16f, 0.16f, 1.0f}},
+    {PlayerType::PURPLE, "البنفسجي", "PurplePlayer", {0.56f, 0.22f, 0.78f, 1.0f}},
+    {PlayerType::GREEN, "الأخضر", "GreenPlayer", {0.16f, 0.66f, 0.26f, 1.0f}},
+    {PlayerType::BLUE, "الأزرق", "BluePlayer", {0.16f, 0.42f, 0.92f, 1.0f}},
+};
+
+const Seat& SeatOf(PlayerType type) {
+    for (const Seat& s : kSeats)
+        if (s.type == type) return s;
+    return kSeats[0];
+}
+
+engine::Template MarkerOf(const Seat& seat) {
+    glm::vec4 color = seat.color;
+    return engine::Template(std::string(seat.objectName) + "Flag",
+                            [color](engine::GameObject& root) {
+                                root.AddComponent<MarkerMaterial>(color);
+                                root.GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+                            });
+}
+}  // namespace
+
+const char* SeatName(PlayerType type) {
+    return SeatOf(type).name;
+}
+
+engine::Template MakeTokenTemplate(PlayerType type) {
+    const Seat& seat = SeatOf(type);
+    return engine::Template(seat.objectName, [&seat](engine::GameObject& root) {
+        auto* token = root.AddComponent<PlayerBehavior>();
+        token->playerName = seat.name;
+        token->playerColor = seat.color;
+        token->playerType = seat.type;
+        token->currentSquare = 0;  // the start square
+        token->jumpPower = 0.6f;
+        token->numberOfJumps = 1;
+        token->duration = 0.3f;
+        token->tokenImage =
+            engine::Template(std::string(seat.objectName) + "Image", [](engine::GameObject&) {});
+        token->Flag = MarkerOf(seat);
+    });
+}
+
+void ConfigureSeats(Consts& consts) {
+    consts.red = SeatOf(PlayerType::RED).color;
+    consts.purple = SeatOf(PlayerType::PURPLE).color;
+    consts.green = SeatOf(PlayerType::GREEN).color;
+    consts.blue = SeatOf(PlayerType::BLUE).color;
+    consts.redPlayer = MakeTokenTemplate(PlayerType::RED);
+    consts.purplePlayer = MakeTokenTemplate(PlayerType::PURPLE);
+    consts.greenPlayer = MakeTokenTemplate(PlayerType::GREEN);
+    consts.bluePlayer = MakeTokenTemplate(PlayerType::BLUE);
+}
+
+}  // namespace aqar

@@ -145,20 +145,21 @@ TEST_F(TweenSequenceBuild, NestedSequencePlaysInsideItsParent) {
 
 TEST_F(TweenSequenceBuild, RefusesTweensThatCannotBeNested) {
     auto* box = Make("box");
-    engine::Transform& t = box->GetTransform();
+    // Each case runs on a fresh box, so the builders fetch it anew.
+    auto t = [&]() -> engine::Transform& { return box->GetTransform(); };
     const struct {
         const char* name;
         std::function<void()> build;
     } cases[] = {
         {"tween that already ran",
          [&] {
-             Tween moving = Tweens::Move(t, {1, 0, 0}, 1.0f);
+             Tween moving = Tweens::Move(t(), {1, 0, 0}, 1.0f);
              Frames(1);
              Tweens::Sequence().Append(moving);
          }},
         {"tween held by another sequence",
          [&] {
-             Tween move = Tweens::Move(t, {1, 0, 0}, 1.0f);
+             Tween move = Tweens::Move(t(), {1, 0, 0}, 1.0f);
              Tweens::Sequence().Append(move);
              Tweens::Sequence().Join(move);
          }},
@@ -166,7 +167,7 @@ TEST_F(TweenSequenceBuild, RefusesTweensThatCannotBeNested) {
          [&] {
              TweenSequence seq = Tweens::Sequence().AppendInterval(1);
              Frames(1);
-             seq.Append(Tweens::Move(t, {1, 0, 0}, 1.0f)).AppendInterval(1).AppendCallback([] {});
+             seq.Append(Tweens::Move(t(), {1, 0, 0}, 1.0f)).AppendInterval(1).AppendCallback([] {});
          }},
         {"sequence into itself",
          [&] {
@@ -175,7 +176,7 @@ TEST_F(TweenSequenceBuild, RefusesTweensThatCannotBeNested) {
          }},
         {"killed tween",
          [&] {
-             Tween move = Tweens::Move(t, {1, 0, 0}, 1.0f);
+             Tween move = Tweens::Move(t(), {1, 0, 0}, 1.0f);
              move.Kill();
              Tweens::Sequence().Insert(0.5f, move);
          }},

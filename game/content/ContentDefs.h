@@ -27,12 +27,16 @@ struct DeedDef {
     std::int32_t garagePrice = 0;
     std::int32_t loungePrice = 0;
     std::int32_t marketPrice = 0;
+
+    bool operator==(const DeedDef&) const = default;
 };
 
 // One square in board order; its index is its square number.
 struct SquareDef {
     SquareType squareType = SquareType::PROPERTY;
     std::optional<DeedDef> property;  // present exactly when the square is PROPERTY or GAS_STATION
+
+    bool operator==(const SquareDef&) const = default;
 };
 
 // One luck or court card: args[i] is the argument of actions[i]; args may be longer.
@@ -41,18 +45,24 @@ struct CardDef {
     std::vector<Card_Action> actions;
     std::vector<std::int32_t> args;
     std::string cardText;
+
+    bool operator==(const CardDef&) const = default;
 };
 
 // Both decks; neither is empty once validated.
 struct DeckDef {
     std::vector<CardDef> luckCards;
     std::vector<CardDef> courtCards;
+
+    bool operator==(const DeckDef&) const = default;
 };
 
 struct BoardContent {
     std::int32_t startBalance = 1200;
     std::vector<SquareDef> squares;  // square 0 is START, square 24 is PRISON
     DeckDef cardDeck;
+
+    bool operator==(const BoardContent&) const = default;
 };
 
 }  // namespace aqar

@@ -38,9 +38,10 @@ class Tween {
     // Seconds of one loop; 0 once the tween is gone.
     float Duration() const;
 
+  protected:
+    friend class TweenSequence;  // nests other tweens
     std::shared_ptr<TweenNode> Node() const { return node_.lock(); }
 
-  protected:
     std::weak_ptr<TweenNode> node_;
 };
 

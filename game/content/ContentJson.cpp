@@ -72,7 +72,8 @@ class DuplicateKeyFinder {
     std::optional<std::string> duplicate_;
 };
 
-// "[json.exception.parse_error.101] parse error at line 2, column 3: ..." -> "at line 2, ...".
+// "[json.exception.parse_error.101] parse error at line 2, column 3: x" -> "malformed JSON at
+// line 2, column 3: x".
 std::string ParseProblem(const std::string& what) {
     std::string text = what;
     if (auto close = text.find("] ");

@@ -18,7 +18,8 @@ struct SquarePlacement {
 
 // Lays the squares in order on a rectangle centred on the origin: each side runs from one
 // corner square to the next and the heading turns +90 degrees of yaw at every corner, as the
-// tokens do. Big squares take the long width, the others the short one.
+// tokens do. Corners take the long width, the others the short one; on a board of four sides
+// the shorter of two opposite sides is spaced out so that the rectangle closes.
 std::vector<SquarePlacement> LayOutSquares(const std::vector<SquareType>& types);
 
 }  // namespace aqar

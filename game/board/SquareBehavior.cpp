@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
 #include "game/board/FloatText.h"
 #include "game/board/MarkerMaterial.h"
 #include "game/board/Property.h"
@@ -240,12 +241,17 @@ void SquareBehavior::SetFlagColor(glm::vec4 color) {
 }
 
 void SquareBehavior::Flip() {
-    // Half a turn about the square's own z axis; z is applied first, so it adds to the z angle.
+    // Half a turn about the square's own z axis. The end angle follows the face rather than
+    // the present angle, so a flip asked while another runs still comes to rest face down
+    // exactly when isFlipped is true.
     isFlipped = !isFlipped;
-    glm::vec3 angles = transform().localEulerAngles();
-    angles.z += 180.0f;
-    transform().SetLocalEulerAngles(angles);
-    isMoving = false;
+    engine::Tweens::Kill(gameObject());
+    glm::vec3 end = restAngles_;
+    if (isFlipped) end.z += 180.0f;
+    isMoving = true;
+    engine::Tweens::LocalRotate(transform(), end, flipDuration).OnComplete([this] {
+        isMoving = false;
+    });
 }
 
 // --- Channels ---

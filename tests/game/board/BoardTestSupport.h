@@ -19,6 +19,7 @@
 #include "game/board/SquareBehavior.h"
 #include "game/content/ContentDefs.h"
 #include "game/events/Channels.h"
+#include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
 #include "game/players/PlayerBehavior.h"

@@ -11,6 +11,9 @@ namespace {
 
 constexpr char32_t kLam = 0x0644;
 constexpr char32_t kArabicIndicZero = 0x0660;
+// No FRIBIDI_FLAG_REORDER_NSM: marks stay in front of their letter, because drawn left to right
+// a zero-width Arabic mark lands on the glyph that follows it.
+constexpr FriBidiFlags kReorderFlags = 0;
 
 bool IsAlefThatLigates(char32_t c) {
     return c == 0x0622 || c == 0x0623 || c == 0x0625 || c == 0x0627;
@@ -107,7 +110,7 @@ std::string ShapedParagraph::Line(size_t start, size_t end) const {
                                      levels_.begin() + static_cast<std::ptrdiff_t>(end));
     // Reordering a copy of the range keeps the paragraph reusable for the next candidate line.
     if (!visual.empty() &&
-        fribidi_reorder_line(FRIBIDI_FLAG_REORDER_NSM, types_.data() + start,
+        fribidi_reorder_line(kReorderFlags, types_.data() + start,
                              static_cast<FriBidiStrIndex>(visual.size()), 0, baseDirection_,
                              levels.data(), visual.data(), nullptr) == 0) {
         visual.assign(glyphs_.begin() + static_cast<std::ptrdiff_t>(start),

@@ -64,14 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"ShaddaBeforeLamAlef", "الصّلاة", "FE93 FEFC FEBC FEDF FE8D"}),
     [](const ::testing::TestParamInfo<Expected>& test) { return std::string(test.param.name); });
 
-TEST(ArabicShaper, KeptVowelsFollowTheirLetterAndKeepTheJoining) {
+TEST(ArabicShaper, KeptVowelsPrecedeTheirLetterAndKeepTheJoining) {
     ArabicShaper::Options keep;
     keep.keepVowels = true;
-    // marks are drawn over the letter before them, so they stay after it in display order
-    EXPECT_EQ(Hex(ArabicShaper::Shape("الصّلاة", keep)), "FE93 FEFC FEBC 0651 FEDF FE8D");
-    EXPECT_EQ(Hex(ArabicShaper::Shape("عَلَيْكَ", keep)), "FEDA 064E FEF4 0652 FEE0 064E FECB 064E");
+    // drawn left to right, a zero-width mark lands on the glyph after it, so each mark comes
+    // just before its letter in display order
+    EXPECT_EQ(Hex(ArabicShaper::Shape("الصّلاة", keep)), "FE93 FEFC 0651 FEBC FEDF FE8D");
+    EXPECT_EQ(Hex(ArabicShaper::Shape("عَلَيْكَ", keep)), "064E FEDA 0652 FEF4 064E FEE0 064E FECB");
     // a shadda written between lam and alef still lets them form the ligature, on top of it
-    EXPECT_EQ(Hex(ArabicShaper::Shape("إلّا", keep)), "FEFB 0651 FE87");
+    EXPECT_EQ(Hex(ArabicShaper::Shape("إلّا", keep)), "0651 FEFB FE87");
     EXPECT_EQ(Hex(ArabicShaper::Shape("إلّا")), "FEFB FE87");
 }
 

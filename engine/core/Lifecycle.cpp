@@ -82,9 +82,19 @@ void Lifecycle::OpenBatch() {
 void Lifecycle::CloseBatch() {
     if (batchDepth == 0) return;
     if (--batchDepth > 0) return;
-    std::vector<std::weak_ptr<Component>> queue;
+    std::vector<std::weak_ptr<Component>> queue, ready;
     queue.swap(batchQueue);
-    ActivatePending(queue);
+    // A template instantiated into a scene that is still being built waits for that scene.
+    for (auto& weak : queue) {
+        auto c = weak.lock();
+        if (!c) continue;
+        Scene* scene = c->gameObject()->GetScene();
+        if (scene && !scene->isLive())
+            scene->pending_.push_back(weak);
+        else
+            ready.push_back(weak);
+    }
+    ActivatePending(ready);
 }
 
 void Lifecycle::SetBuildTarget(Scene* scene) {

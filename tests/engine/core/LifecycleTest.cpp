@@ -148,3 +148,15 @@ TEST_F(EngineTest, BackgroundLoadReportsProgressThenActivates) {
     EXPECT_EQ(Take().size(), 6u);
     EXPECT_NE(GameObject::Find("part2"), nullptr);
 }
+
+TEST_F(EngineTest, TemplatesInstantiatedWhileASceneIsBuiltWaitForTheScene) {
+    engine::Template token("Token", [](GameObject& root) { root.AddComponent<Recorder>("token"); });
+    engine::SceneManager::RegisterScene("Board", [&](engine::SceneBuild&) {
+        GameObject* board = GameObject::Create("board");
+        board->AddComponent<Recorder>("board");
+        token.Instantiate(board);
+    });
+    engine::SceneManager::LoadScene("Board");
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"board.Awake", "board.OnEnable", "token.Awake", "token.OnEnable"}));
+}

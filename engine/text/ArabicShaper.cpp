@@ -36,8 +36,12 @@ std::vector<Word> SplitWords(const std::u32string& text) {
     while (i < text.size()) {
         while (i < text.size() && IsBreakingSpace(text[i])) ++i;
         const size_t start = i;
-        while (i < text.size() && !IsBreakingSpace(text[i])) ++i;
-        if (i > start) words.push_back({start, i});
+        bool visible = false;
+        for (; i < text.size() && !IsBreakingSpace(text[i]); ++i) {
+            visible = visible || !ShapedParagraph::IsInvisibleFormat(text[i]);
+        }
+        // a word of nothing but bidi controls would leave a stray space at a line's edge
+        if (visible) words.push_back({start, i});
     }
     return words;
 }

@@ -2,7 +2,8 @@
 // Logical-order text to the order a left-to-right renderer draws it: Arabic letters in their
 // contextual presentation forms with the lam-alef ligatures, brackets mirrored, numbers kept in
 // reading order, no U+FEFF fillers. A paragraph without right-to-left letters comes back as it
-// was, digits included. Never throws; malformed UTF-8 shows as U+FFFD.
+// was, digits included. Never throws; malformed UTF-8 shows as U+FFFD. Shape logical text
+// once: shaping its output again would turn it back to front.
 
 #include <functional>
 #include <string>

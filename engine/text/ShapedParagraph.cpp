@@ -19,14 +19,6 @@ bool IsAlefThatLigates(char32_t c) {
     return c == 0x0622 || c == 0x0623 || c == 0x0625 || c == 0x0627;
 }
 
-// Characters that steer bidi or joining and must not reach the font: most fonts draw them as
-// boxes. U+FEFF is the filler FriBidi leaves where a lam-alef ligature swallowed its alef.
-bool IsInvisibleFormat(char32_t c) {
-    return c == 0xFEFF || c == 0x061C || (c >= 0x200B && c <= 0x200F) ||
-           (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
-           (c >= 0x2066 && c <= 0x2069);
-}
-
 // A vowel mark written between lam and alef would keep them from forming their ligature;
 // it belongs on top of the ligature, so it moves behind the alef.
 void MoveMarksBehindLamAlef(std::u32string& text) {
@@ -42,6 +34,12 @@ void MoveMarksBehindLamAlef(std::u32string& text) {
 }
 
 }  // namespace
+
+bool ShapedParagraph::IsInvisibleFormat(char32_t c) {
+    return c == 0xFEFF || c == 0x061C || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
 
 bool ShapedParagraph::IsVowelMark(char32_t c) {
     // Maddah and the combining hamzas (U+0653-U+0655) change the letter itself, so they stay.

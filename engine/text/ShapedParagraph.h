@@ -24,6 +24,10 @@ class ShapedParagraph {
     bool IsShaped() const { return shaped_; }
 
     static bool IsVowelMark(char32_t c);
+    // Characters that steer bidi or joining and are left out of display text: most fonts draw
+    // them as boxes. U+FEFF is also the filler FriBidi leaves where a lam-alef ligature
+    // swallowed its alef.
+    static bool IsInvisibleFormat(char32_t c);
     static bool HasRightToLeftLetter(std::u32string_view text);
 
   private:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/text/ShapedParagraph.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {

@@ -65,7 +65,9 @@ std::unique_ptr<TextRenderer> TextRenderer::Create(const FontLocator::Search& se
         Log::Warning("Font " + *path + " cannot draw Arabic (" + CodePointList(missing) +
                      "); those letters will be left out");
     }
-    return std::unique_ptr<TextRenderer>(new TextRenderer(*path, std::move(font)));
+    std::unique_ptr<TextRenderer> renderer(new TextRenderer(*path, std::move(font)));
+    renderer->reportedMissing_.insert(missing.begin(), missing.end());
+    return renderer;
 }
 
 TextRenderer::TextRenderer(std::string fontPath, std::unique_ptr<Font> first)

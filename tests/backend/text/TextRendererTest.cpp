@@ -1,6 +1,7 @@
 #include "engine/text/sdl/TextRenderer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,10 @@ TEST_F(SystemFont, CodePointsWithoutGlyphAreLeftOutAndReportedOnce) {
     EXPECT_EQ(renderer->Render(withMissing, kSize)->width, renderer->Render(shaped, kSize)->width);
     renderer->Render("\U0010FFFD" + shaped, kSize);
     EXPECT_EQ(log.Count("U+10FFFD"), 1);
+    // fillers and bidi marks in text that bypassed the shaper vanish without a word
+    const int width = renderer->Render("Player 1", kSize)->width;
+    EXPECT_EQ(renderer->Render("\uFEFFPlayer\u200F 1\u202C", kSize)->width, width);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST_F(SystemFont, SameTextSizeAndColourComeFromTheCache) {
@@ -163,7 +168,8 @@ TEST_F(SystemFont, NamedFontWithoutArabicIsWarnedAboutOnceAndStillDrawsLatin) {
 
 TEST(TextRenderer, MissingOrBrokenFontIsOneErrorLineAndNoRenderer) {
     const std::filesystem::path notAFont =
-        std::filesystem::temp_directory_path() / "aqar-not-a-font.ttf";
+        std::filesystem::temp_directory_path() /
+        ("aqar-not-a-font-" + std::to_string(::getpid()) + ".ttf");
     std::ofstream(notAFont) << "plain text";
     const FontLocator::Search cases[] = {
         {"/no/such/font.ttf", {}},

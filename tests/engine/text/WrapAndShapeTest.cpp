@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <random>
 
 #include "engine/text/ArabicShaper.h"
 #include "tests/engine/text/TextTestSupport.h"
@@ -87,6 +89,54 @@ TEST(WrapAndShape, DegenerateWidthsAndMeasuresDoNotBreakIt) {
     EXPECT_EQ(ArabicShaper::WrapAndShape("ليس لديك", std::nanf(""), CodePoints), oneWordEach);
     // without a measure nothing is too wide
     EXPECT_EQ(ArabicShaper::WrapAndShape("ليس لديك", 1.0f, nullptr), ShapeEach({"ليس لديك"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Words drawn from Arabic letters, marks, lam-alef, digits, brackets, Latin, joining and bidi
+// marks and broken bytes, joined by single spaces.
+std::string RandomText(std::mt19937& random) {
+    static const char* const pieces[] = {
+        "ل", "ا", "أ", "ب",      "ة",      "ى",      "ّ",     "َ",     "ْ",  "ـ", "1", "0", "(", ")",
+        "[", "x", "K", "\u200C", "\u200F", "\uFEFF", "\xFF", "\xD9", ",", ".", "%", "-", "١", "\t"};
+    std::uniform_int_distribution<int> wordCount(1, 8), pieceCount(1, 6);
+    std::uniform_int_distribution<size_t> pick(0, std::size(pieces) - 1);
+    std::string text;
+    for (int w = wordCount(random); w > 0; --w) {
+        if (!text.empty()) text += ' ';
+        for (int p = pieceCount(random); p > 0; --p) text += pieces[pick(random)];
+    }
+    return text;
+}
+
+std::string TrimSpaces(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? ""
+                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+TEST(WrapAndShape, AnyMixOfPiecesShapesSafelyAndAWideLineEqualsShape) {
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 2000; ++round) {
+        const std::string text = RandomText(random);
+        const std::string shaped = ArabicShaper::Shape(text);
+        if (!ArabicShaper::ContainsArabic(text)) {
+            EXPECT_EQ(shaped, text);
+            continue;
+        }
+        EXPECT_EQ(shaped.find("\uFEFF"), std::string::npos) << texttest::Hex(text);
+        // with room to spare the one line is the shaped text without outer spaces (a word of
+        // dropped marks leaves one); tabs also break lines, so those texts are skipped
+        if (text.find('\t') == std::string::npos) {
+            EXPECT_EQ(ArabicShaper::WrapAndShape(text, 1e9f, CodePoints), Lines{TrimSpaces(shaped)})
+                << texttest::Hex(text);
+        }
+        for (const std::string& line : ArabicShaper::WrapAndShape(text, 3.0f, CodePoints)) {
+            EXPECT_EQ(line.find("\uFEFF"), std::string::npos) << texttest::Hex(text);
+        }
+    }
 }
 
 }  // namespace

@@ -94,18 +94,18 @@ TEST_F(Landing, RentIsChargedWhenTheBaseRentIsBelowTheBalanceElseFundraisingOrBa
         int balance;
         int assetWorth;  // -1: no assets
         bool mortgagedDeed;
-        int addonRentDeed;  // garage on the landed deed when true-ish
+        bool garage;  // on the landed deed
         std::string outcome;
     } cases[] = {
-        {51, -1, false, 0, std::string(OnLandedOnClaimedProperty)},
+        {51, -1, false, false, std::string(OnLandedOnClaimedProperty)},
         // Only the base rent is tested, even when the garage rent is above the balance.
-        {51, -1, false, 1, std::string(OnLandedOnClaimedProperty)},
-        {51, -1, true, 0, std::string(OnLandedOnClaimedProperty)},
+        {51, -1, false, true, std::string(OnLandedOnClaimedProperty)},
+        {51, -1, true, false, std::string(OnLandedOnClaimedProperty)},
         // The test is strict: a balance equal to the rent cannot pay it.
-        {50, 51, false, 0, std::string(OnStartFundraising)},
+        {50, 51, false, false, std::string(OnStartFundraising)},
         // Assets worth exactly the rent: bankrupt towards the owner, cash notwithstanding.
-        {50, 50, false, 0, std::string(OnBankruptcy)},
-        {10, -1, false, 0, std::string(OnBankruptcy)},
+        {50, 50, false, false, std::string(OnBankruptcy)},
+        {10, -1, false, false, std::string(OnBankruptcy)},
     };
     for (const Case& c : cases) {
         DeedAt(1)->CleanUp();
@@ -113,7 +113,7 @@ TEST_F(Landing, RentIsChargedWhenTheBaseRentIsBelowTheBalanceElseFundraisingOrBa
         Own(1, owner);
         DeedAt(1)->rent = 50;
         DeedAt(1)->isMortgaged = c.mortgagedDeed;
-        DeedAt(1)->addon = c.addonRentDeed ? aqar::Addon::GARAGE : aqar::Addon::NONE;
+        DeedAt(1)->addon = c.garage ? aqar::Addon::GARAGE : aqar::Addon::NONE;
         if (c.assetWorth >= 0) {
             Own(9, visitor);
             DeedAt(9)->mortgage = c.assetWorth;

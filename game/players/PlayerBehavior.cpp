@@ -2,12 +2,11 @@
 
 #include <memory>
 
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
-#include "game/players/TokenMotion.h"
 
 namespace aqar {
 
@@ -73,56 +72,48 @@ void PlayerBehavior::Step(const std::vector<BoardMovment>& jumpPositions) {
     // A path without a marked last step leaves the token where it stands, so its landing
     // must name that square too, or the board would file the token under another square.
     int endSquare = currentSquare;
-    glm::vec3 angles = transform().eulerAngles();
-    std::vector<TokenMotion::Waypoint> waypoints;
+    engine::Transform& t = transform();
+    glm::vec3 angles = t.eulerAngles();
+    engine::TweenSequence move = engine::Tweens::Sequence();
     for (const BoardMovment& m : jumpPositions) {
-        TokenMotion::Waypoint w;
-        w.target = m.landingPosition;
-        w.jump = !m.isSliding;
+        engine::Tween hop = m.isSliding ? engine::Tweens::Move(t, m.landingPosition, duration)
+                                        : engine::Tweens::Jump(t, m.landingPosition, jumpPower,
+                                                               numberOfJumps, duration);
+        move.Append(hop.SetEase(engine::Ease::LINEAR));  // the whole move carries the ease
         if (m.isTurning) {
             angles.y += 90.0f;
-            w.turn = true;
-            w.rotation = engine::Transform::EulerToQuat(angles);
+            move.Join(engine::Tweens::Rotate(t, angles, duration).SetEase(engine::Ease::LINEAR));
         }
         if (m.isLastMove) {
             currentSquare = m.squareNumber;
             endSquare = m.squareNumber;
         }
-        waypoints.push_back(w);
     }
-    auto landed = [this, startSquare, endSquare] {
+    move.SetEase(ease);
+    move.AppendInterval(landDuration);
+    move.SetLink(gameObject());
+    move.OnComplete([this, startSquare, endSquare] {
         auto data = std::make_shared<PlayerLandedEventData>();
         data->fromSquare = startSquare;
         data->toSquare = endSquare;
         RaiseOn(onPlayerLanded, this, Payload::Share(data));
-    };
-    motions_.push_back(std::make_unique<TokenMotion>(std::move(waypoints), duration, jumpPower,
-                                                     numberOfJumps, ease, landDuration, landed));
+    });
+    Track(move);
 }
 
 void PlayerBehavior::Slide(glm::vec3 position) {
-    TokenMotion::Waypoint w;
-    w.target = position;
-    std::vector<TokenMotion::Waypoint> path{w};
-    motions_.push_back(std::make_unique<TokenMotion>(std::move(path), duration, jumpPower,
-                                                     numberOfJumps, ease, 0.0f, nullptr));
+    Track(engine::Tweens::Move(transform(), position, duration).SetEase(ease));
+}
+
+void PlayerBehavior::Track(const engine::Tween& move) {
+    std::erase_if(moves_, [](const engine::Tween& m) { return !m.IsPlaying(); });
+    moves_.push_back(move);
 }
 
 bool PlayerBehavior::isMoving() const {
-    return !motions_.empty();
-}
-
-void PlayerBehavior::Update() {
-    if (motions_.empty()) return;
-    // A landing may start a new move on this token: keep those apart from the ones stepped now.
-    std::vector<std::unique_ptr<TokenMotion>> running;
-    running.swap(motions_);
-    float dt = engine::Time::deltaTime();
-    std::vector<std::unique_ptr<TokenMotion>> kept;
-    for (auto& motion : running)
-        if (!motion->Advance(transform(), dt)) kept.push_back(std::move(motion));
-    for (auto& added : motions_) kept.push_back(std::move(added));
-    motions_.swap(kept);
+    for (const engine::Tween& m : moves_)
+        if (m.IsPlaying()) return true;
+    return false;
 }
 
 }  // namespace aqar

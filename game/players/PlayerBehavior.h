@@ -13,26 +13,25 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/Tween.h"
 #include "game/board/BoardMovment.h"
 #include "game/players/PlayerType.h"
 
 namespace aqar {
 
 class GameEvent;
-class TokenMotion;
 
 class PlayerBehavior : public engine::Component {
   public:
-    using Ease = std::function<float(float)>;  // maps progress in [0,1] to eased progress
-
     PlayerBehavior();
     ~PlayerBehavior() override;
 
     float jumpPower = 1.0f;
     int numberOfJumps = 1;
-    float duration = 0.3f;  // seconds per square, per corner turn and per slide
-    Ease ease;              // empty: linear
-    int currentSquare = 0;  // destination while a move is running
+    float duration = 0.3f;                     // seconds per square, per corner turn and per slide
+    engine::Ease ease = engine::Ease::LINEAR;  // of a whole move and of a slide
+    int currentSquare = 0;                     // destination while a move is running
     int index = 0;
     bool isDead = false;
     int jailCards = 0;
@@ -69,11 +68,9 @@ class PlayerBehavior : public engine::Component {
     // True while a Step or Slide is still animating.
     bool isMoving() const;
 
-  protected:
-    void Update() override;
-
   private:
-    std::vector<std::unique_ptr<TokenMotion>> motions_;
+    void Track(const engine::Tween& move);
+    std::vector<engine::Tween> moves_;
 };
 
 }  // namespace aqar

@@ -36,7 +36,7 @@ void GameController::StartGame() {
     loading_ = engine::SceneManager::LoadSceneAsync("Main");
     if (!loading_) return;
     if (auto* screen = LoadingScreen.Get()) screen->SetActive(true);
-    loadingBarFill = 0.0f;
+    if (auto* bar = LoadingBarFill.Get()) bar->fillAmount = 0.0f;
 }
 
 void GameController::ToggleIsComputer(int index, bool value) {
@@ -46,7 +46,9 @@ void GameController::ToggleIsComputer(int index, bool value) {
 
 void GameController::Update() {
     if (!loading_) return;
-    loadingBarFill = std::clamp(loading_->progress() / 0.9f, 0.0f, 1.0f);
+    // The engine stops at 0.9 until it activates the scene, so the bar fills just before.
+    if (auto* bar = LoadingBarFill.Get())
+        bar->fillAmount = std::clamp(loading_->progress() / 0.9f, 0.0f, 1.0f);
     if (loading_->isDone()) loading_.reset();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 class AsyncOperation;
@@ -22,7 +23,7 @@ class GameController : public engine::Component {
     static GameController* Instance();
 
     engine::Handle<engine::GameObject> LoadingScreen;
-    float loadingBarFill = 0.0f;  // 0 to 1, the loading bar's fill amount
+    engine::Handle<engine::Image> LoadingBarFill;  // its fill amount shows the progress
     std::vector<bool> players{false, false};
 
     // Loads "Main" in the background behind the loading screen.

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/HeadlessLoop.h"
+#include "engine/ui/Image.h"
 
 using aqar::GameController;
 
@@ -67,20 +68,27 @@ TEST_F(HandOver, StartGameLoadsMainBehindTheLoadingScreen) {
     screen->SetActive(false);
     engine::GameObject::DontDestroyOnLoad(screen);
     c->LoadingScreen = screen->GetHandle();
+    auto* bar = engine::GameObject::Create("Bar", screen)->AddComponent<engine::Image>();
+    bar->fillMethod = engine::Image::FillMethod::HORIZONTAL;
+    c->LoadingBarFill = engine::HandleOf(bar);
     c->StartGame();
+    EXPECT_EQ(bar->fillAmount, 0.0f);
     EXPECT_TRUE(screen->activeSelf());
     float lastFill = 0.0f;
+    bool sawPartial = false;
     bool rose = engine::HeadlessLoop::RunUntil(
         [&] {
-            EXPECT_GE(c->loadingBarFill, lastFill);
-            lastFill = c->loadingBarFill;
+            EXPECT_GE(bar->fillAmount, lastFill);
+            lastFill = bar->fillAmount;
+            sawPartial = sawPartial || (lastFill > 0.0f && lastFill < 1.0f);
             return !c->isLoading();
         },
         60);
     EXPECT_TRUE(rose);
     EXPECT_TRUE(built);
     EXPECT_EQ(engine::SceneManager::ActiveScene()->name(), "Main");
-    EXPECT_FLOAT_EQ(c->loadingBarFill, 1.0f);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f);
+    EXPECT_TRUE(sawPartial) << "the bar follows the load step by step";
 }
 
 TEST_F(HandOver, StartGameWithoutAMainSceneDoesNothing) {

@@ -105,6 +105,7 @@ void BoxCollider::JoinStatic() {
     object_ = std::make_unique<btCollisionObject>();
     object_->setUserPointer(this);
     object_->setUserIndex(0);
+    object_->setCollisionFlags(object_->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
     readPosition_ = transform().position();
     readRotation_ = transform().rotation();
     readScale_ = transform().lossyScale();
@@ -130,6 +131,8 @@ void BoxCollider::RebuildStatic() {
     object_->setFriction(friction_);
     object_->setRestitution(bounciness_);
     bullet.addCollisionObject(object_.get(), static_cast<int>(layerBit()), -1);
+    // Asleep like Bullet's own static bodies: two resting objects are never tested together.
+    object_->forceActivationState(ISLAND_SLEEPING);
 }
 
 void BoxCollider::PullTransform() {

@@ -49,6 +49,20 @@ void Prune() {
     for (auto& w : dead) w->SyncTransforms();
 }
 
+// Static colliders never meet each other; without this every square touching the floor costs a
+// box-box test each step.
+struct SkipStaticPairs : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+            !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+            return false;
+        const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+        const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+        return !(oa->isStaticOrKinematicObject() && ob->isStaticOrKinematicObject());
+    }
+};
+SkipStaticPairs skipStaticPairs;
+
 // Hits on colliders of the mask only; the callback's own filter sees whole bodies.
 struct LayerRay : btCollisionWorld::ClosestRayResultCallback {
     LayerRay(const btVector3& from, const btVector3& to, std::uint32_t layerMask)
@@ -140,6 +154,7 @@ PhysicsWorld::PhysicsWorld(Scene* scene)
     world_->setGravity(ToBt(Physics::gravity()));
     // Static colliders update their own boxes when they move.
     world_->setForceUpdateAllAabbs(false);
+    world_->getPairCache()->setOverlapFilterCallback(&skipStaticPairs);
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/content/ContentLoader.h"
 #include "game/hud/Consts.h"
 #include "game/scenes/SeatTemplates.h"
 
@@ -160,4 +161,29 @@ TEST(SeatTemplates, ConstsHandOutFreshListsInSeatOrder) {
     }
     EXPECT_EQ(consts.GetPlayerHuds().size(), 4u);
     EXPECT_STREQ(aqar::SeatName(aqar::PlayerType::RED), "الأحمر");
+}
+
+TEST_F(MainSceneTest, BuildsFromTheShippedContent) {
+    content = aqar::ContentLoader::LoadEmbedded();
+    Load();
+    EXPECT_EQ(board->squares.size(), content.squares.size());
+    EXPECT_EQ(seat.size(), 4u);
+    EXPECT_EQ(seat[0]->balance, content.startBalance);
+    EXPECT_EQ(Count(C::OnEndTurn), 1);
+    MoveCurrentTo(5);
+    EXPECT_EQ(seat[0]->currentSquare, 5);
+}
+
+TEST_F(MainSceneTest, DisabledGameManagerNoLongerMovesOnRolls) {
+    Load(std::vector<bool>{false, true});
+    gm->SetEnabled(false);
+    EXPECT_EQ(gm->DiceRolledlistener->response.callbackCount(), 0);
+    auto d = std::make_shared<aqar::DiceRolledEventData>();
+    d->diceValue = 4;
+    d->isMove = true;
+    Raise(C::OnDiceRolled, gm->diceController, aqar::Payload::Share(d));
+    engine::HeadlessLoop::RunFrames(180);
+    EXPECT_EQ(Count(C::OnPlayerLanded), 0);
+    Raise(C::OnEndTurnClicked, seat[0]);  // the other commands stay bound
+    EXPECT_EQ(Current(), seat[1]);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A box collider: size and centre in its object's local space, scaled with the object. On an
 // object with a Rigidbody it shapes that body (even while the body is disabled); otherwise it
-// is a static collider that follows its object's transform at each step. Its layer decides
+// is a static collider that follows its object's transform at each step (so is one on a child
+// of a body's object: only the body's own object shapes it). Its layer decides
 // which ray casts see it. Friction and bounciness of two touching colliders are averaged.
 
 #include <cstdint>

@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "game/content/ContentError.h"
+#include "game/scenes/MainScene.h"
 
 namespace {
 
@@ -24,14 +25,26 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<std::string> checkContent;
     std::optional<std::string> content;
+    std::optional<std::string> scene;
+    bool verbose = false;
 };
+
+// Every scene of the game, in build order.
+void RegisterScenes(const aqar::BoardContent& content) {
+    engine::SceneManager::RegisterScene("Empty", [](engine::SceneBuild&) {});
+    aqar::RegisterMainScene(content);
+}
 
 int RunHeadless(const Options& options) {
     engine::Random::InitState(options.seed);
     // Validate the content first: a broken folder must never half-build a board.
-    aqar::LoadContentFor(options.content);
-    engine::SceneManager::RegisterScene("Empty", [](engine::SceneBuild&) {});
-    engine::SceneManager::LoadScene("Empty");
+    RegisterScenes(aqar::LoadContentFor(options.content));
+    const std::string scene = options.scene.value_or("Empty");
+    if (!engine::SceneManager::HasScene(scene)) {
+        std::fprintf(stderr, "aqar: no scene named '%s'\n", scene.c_str());
+        return 2;
+    }
+    engine::SceneManager::LoadScene(scene);
     engine::HeadlessLoop::RunFrames(options.frames);
     std::printf("ran %d frames\n", options.frames);
     return 0;
@@ -47,6 +60,8 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--check-content", options.checkContent,
                    "Validate a content folder and exit (0: valid, 2: the first problem)");
     app.add_option("--content", options.content, "Play with the content of another folder");
+    app.add_option("--scene", options.scene, "Open this scene directly (for example Main)");
+    app.add_flag("--verbose", options.verbose, "Print the diagnostic log's info lines too");
 }
 
 }  // namespace
@@ -65,6 +80,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    engine::Log::SetPrintLevel(options.verbose ? engine::LogLevel::INFO : engine::LogLevel::WARNING);
     if (options.version) {
         std::printf("aqar %s\n", AQAR_VERSION);
         return 0;

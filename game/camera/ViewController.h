@@ -1,0 +1,47 @@
+#pragma once
+// Moves the camera rig between the isometric pose it has at creation and a top-down pose,
+// animating the rig's world position and rotation and the camera's size together. Trading
+// turns the view top-down (OnEnterTrade, listener 0) and back (OnCancelTrading, listener 1).
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace aqar {
+
+class CameraController;
+class GameEventListener;
+
+class ViewController : public engine::Component {
+  public:
+    glm::vec3 topPosition{0.0f, 6.0f, 0.2f};
+    glm::vec3 topAngles{90.0f, 0.0f, 0.0f};
+    float TopZoom = 4.5f;
+    // Taken from the rig and its camera at creation.
+    glm::vec3 isoPostion{0.0f};
+    glm::vec3 isoAngles{0.0f};
+    float isoZoom = 0.0f;
+    float duration = 1.0f;
+    CameraController* cameraController = nullptr;  // on a descendant, so it lives as long
+    bool isTop = false;
+    GameEventListener* onEnterTradeListener = nullptr;
+    GameEventListener* onCancelTradeListener = nullptr;
+
+    // For a view button.
+    void ChangeView();
+
+  protected:
+    void Awake() override;
+
+  private:
+    void ChangeToTopView();
+    void ChangeToIsometric();
+    void AnimateTo(glm::vec3 position, glm::vec3 angles, float zoom);
+    void AttachListeners();
+
+    // The running view change, stopped where it is when another one starts.
+    engine::Tween move_, rotate_, zoom_;
+};
+
+}  // namespace aqar

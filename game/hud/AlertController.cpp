@@ -1,0 +1,32 @@
+#include "game/hud/AlertController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/hud/CardTimer.h"
+#include "game/hud/FixArabicText.h"
+
+namespace aqar {
+
+namespace {
+constexpr float kStackStep = 120.0f;
+}  // namespace
+
+void AlertController::Setup(const std::string& text) {
+    if (alertText) FixArabicText::SetShaped(*alertText, text);
+    // Alerts on screen together stack downwards instead of hiding one another.
+    int below = 0;
+    if (engine::GameObject* parent = gameObject()->GetParent())
+        for (const auto& sibling : parent->Children())
+            if (sibling.get() != gameObject() && !sibling->isDestroyed() &&
+                sibling->GetComponent<AlertController>())
+                ++below;
+    if (auto* rect = gameObject()->GetComponent<engine::RectTransform>())
+        rect->anchoredPosition.y -= kStackStep * static_cast<float>(below);
+}
+
+void AlertController::Start() {
+    StartCardTimer(*this, showDuration, [this] { engine::GameObject::Destroy(gameObject()); });
+}
+
+}  // namespace aqar

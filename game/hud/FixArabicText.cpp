@@ -1,0 +1,46 @@
+#include "game/hud/FixArabicText.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/text/ArabicShaper.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace aqar {
+
+namespace {
+// No font metrics headless: an average glyph of the fonts we draw with is about half an em.
+constexpr float kGlyphWidthEm = 0.5f;
+}  // namespace
+
+std::string FixArabicText::Shape(std::string_view logical) {
+    return engine::ArabicShaper::Shape(logical);
+}
+
+std::string FixArabicText::ShapeToWidth(std::string_view logical, float maxWidth, float fontSize) {
+    const float glyph = fontSize * kGlyphWidthEm;
+    auto measure = [glyph](std::string_view shaped) {
+        return glyph * static_cast<float>(engine::Utf8::Decode(shaped).size());
+    };
+    std::string joined;
+    for (const std::string& line : engine::ArabicShaper::WrapAndShape(logical, maxWidth, measure)) {
+        if (!joined.empty()) joined += '\n';
+        joined += line;
+    }
+    return joined;
+}
+
+void FixArabicText::SetShaped(engine::Text& label, std::string_view logical) {
+    engine::RectTransform* rect = label.rectTransform();
+    if (label.wrap && rect && rect->sizeDelta.x > 0) {
+        label.text = ShapeToWidth(logical, rect->sizeDelta.x, label.fontSize);
+        return;
+    }
+    label.text = Shape(logical);
+}
+
+void FixArabicText::Awake() {
+    if (auto* label = gameObject()->GetComponent<engine::Text>()) SetShaped(*label, label->text);
+}
+
+}  // namespace aqar

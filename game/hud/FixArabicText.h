@@ -1,0 +1,31 @@
+#pragma once
+// Shapes the fixed Arabic caption of the text label on its own object once, at creation. Its
+// static helpers shape run-time texts the same way (the shaper's default options) just before
+// they are shown.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Text;
+}
+
+namespace aqar {
+
+class FixArabicText : public engine::Component {
+  public:
+    // Logical-order text in display order: vowel marks dropped, Arabic-Indic digits.
+    static std::string Shape(std::string_view logical);
+    // Breaks in logical order to fit maxWidth reference pixels at the label's font size, then
+    // shapes each line; lines joined by '\n' so the label draws them top to bottom.
+    static std::string ShapeToWidth(std::string_view logical, float maxWidth, float fontSize);
+    // Shapes the text for the label, wrapped to its width when the label wraps.
+    static void SetShaped(engine::Text& label, std::string_view logical);
+
+  protected:
+    void Awake() override;
+};
+
+}  // namespace aqar

@@ -1,0 +1,50 @@
+#include "game/hud/FundraisingCard.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "game/events/Channels.h"
+#include "game/events/EventData.h"
+#include "game/events/GameEvent.h"
+#include "game/hud/AssetList.h"
+#include "game/players/PlayerBehavior.h"
+
+namespace aqar {
+
+FundraisingCard::FundraisingCard()
+    : OnFundraisingConfirmed(&GameEvent::Get(Channels::OnFundraisingConfirmed)) {}
+
+void FundraisingCard::Setup(PlayerBehavior* player, const std::vector<FundraisingItem>& assets,
+                            int amountOwed, std::function<void()> onComplete) {
+    OnComplete = std::move(onComplete);
+    long long total = 0;  // wide: content prices may be large
+    for (const FundraisingItem& item : assets) {
+        if (listManager) listManager->AddItem(item);
+        releasedAssets.push_back(item);
+        total += static_cast<long long>(item.downgradeValue) + item.mortgageValue;
+        if (total > amountOwed) break;
+    }
+    raisedAmount = static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
+    if (totalValue) totalValue->text = std::to_string(raisedAmount);
+    if (player && player->isComputer) OnConfirm();
+}
+
+void FundraisingCard::OnConfirm() {
+    if (confirmed_) return;
+    confirmed_ = true;
+    engine::Log::Info("On confirm number of released assets: " +
+                      std::to_string(releasedAssets.size()));
+    auto data = std::make_shared<OnFundraisingConfirmedEventData>();
+    data->raisedAmount = raisedAmount;
+    data->releasedAssests = releasedAssets;
+    if (OnFundraisingConfirmed) OnFundraisingConfirmed->Raise(this, Payload::Share(data));
+    if (OnComplete) OnComplete();
+    engine::GameObject::Destroy(gameObject());
+}
+
+}  // namespace aqar

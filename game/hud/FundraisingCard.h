@@ -1,0 +1,40 @@
+#pragma once
+// Lists the assets a debtor releases, cheapest first until they exceed the debt, and confirms
+// them: the confirmation settles the debt before the completion action runs. A computer player
+// confirms inside Setup. There is no cancel.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/fundraising/FundraisingItem.h"
+
+namespace engine {
+class Text;
+}
+
+namespace aqar {
+
+class AssetList;
+class GameEvent;
+class PlayerBehavior;
+
+class FundraisingCard : public engine::Component {
+  public:
+    FundraisingCard();
+    AssetList* listManager = nullptr;
+    engine::Text* totalValue = nullptr;
+    int raisedAmount = 0;
+    std::vector<FundraisingItem> releasedAssets;
+    GameEvent* OnFundraisingConfirmed = nullptr;
+    std::function<void()> OnComplete;
+
+    void Setup(PlayerBehavior* player, const std::vector<FundraisingItem>& assets, int amountOwed,
+               std::function<void()> onComplete);
+    void OnConfirm();
+
+  private:
+    bool confirmed_ = false;
+};
+
+}  // namespace aqar

@@ -1,0 +1,484 @@
+#include "game/hud/HUDManager.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "game/board/Property.h"
+#include "game/events/Channels.h"
+#include "game/events/EventData.h"
+#include "game/events/GameEvent.h"
+#include "game/events/GameEventListener.h"
+#include "game/hud/AlertController.h"
+#include "game/hud/BankruptcyCard.h"
+#include "game/hud/ChanceCardUI.h"
+#include "game/hud/ClubUI.h"
+#include "game/hud/Consts.h"
+#include "game/hud/ForSaleCard.h"
+#include "game/hud/FundraisingCard.h"
+#include "game/hud/JailOptions.h"
+#include "game/hud/JailUI.h"
+#include "game/hud/PlayerHUD.h"
+#include "game/hud/RentCard.h"
+#include "game/hud/WinnerCard.h"
+#include "game/players/PlayerBehavior.h"
+#include "game/strategy/PlayerStrategy.h"
+
+namespace aqar {
+
+namespace {
+constexpr int kTurnButtons = 4;
+constexpr int kRollButton = 4;
+
+PlayerBehavior* AsPlayer(engine::Component* sender) {
+    return dynamic_cast<PlayerBehavior*>(sender);
+}
+
+void Raise(GameEvent* channel, engine::Component* sender) {
+    if (channel) channel->Raise(sender);
+}
+}  // namespace
+
+HUDManager::HUDManager()
+    : OnEndTurnClicked(&GameEvent::Get(Channels::OnEndTurnClicked)),
+      OnTradeClicked(&GameEvent::Get(Channels::OnTradeClicked)),
+      OnUpgradeClicked(&GameEvent::Get(Channels::OnUpgradeClicked)),
+      OnMortgageClicked(&GameEvent::Get(Channels::OnMortgageClicked)),
+      RequestAllProperties(&GameEvent::Get(Channels::OnRequestAllProperties)) {}
+
+void HUDManager::Awake() {
+    // The scene's game UI: its buttons' actions are given again to every rebuilt game UI.
+    for (engine::Button* button : gameObject()->GetComponentsInChildren<engine::Button>(true))
+        clickEvents.push_back(button->onClick);
+    SetupListeners();
+}
+
+void HUDManager::Update() {
+    if (currentCard || queue.empty()) return;
+    std::function<void()> display = std::move(queue.front());
+    queue.pop_front();
+    if (display) display();
+}
+
+void HUDManager::SetupListeners() {
+    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
+    GameEventListener** fields[] = {&SetupPlayersListener,
+                                    &landedOnUnclaimedPropertyListener,
+                                    &balanceChangedListener,
+                                    &landedClaimedPropertyListener,
+                                    &onEnterTradeListener,
+                                    &onCancelTradeListener,
+                                    &onMakeTradeListener,
+                                    &onEnterAuctionListener,
+                                    &onStartFundraisingListener,
+                                    &onBankruptcyListener,
+                                    &onDrawChanceCardListener,
+                                    &onJailListener,
+                                    &onJailOptionsListener,
+                                    &onUseJailCardListener,
+                                    &onDeclareWinnerListener,
+                                    &onClubListener,
+                                    &onEndTurnListener,
+                                    &onDiceRolledListener,
+                                    &onDiceStartedRollingListener,
+                                    &onAlertListener,
+                                    &onShowTurnButtonsListener,
+                                    &onBusListener,
+                                    &onGetAllPropertiesListener};
+    for (std::size_t i = 0; i < std::size(fields) && i < listeners.size(); ++i)
+        *fields[i] = listeners[i];
+    AttachCardResponses();
+    AttachTurnResponses();
+}
+
+namespace {
+void On(GameEventListener* listener, CustomGameEvent::Callback callback) {
+    if (listener) listener->response.AddListener(std::move(callback));
+}
+}  // namespace
+
+void HUDManager::AttachCardResponses() {
+    using C = engine::Component;
+    On(landedOnUnclaimedPropertyListener, [this](C*, const Payload& d) {
+        if (auto* r = d.As<LandedOnUnclaimedEventData>())
+            OnLandedUnclaimedProperty(r->player, r->property);
+    });
+    On(landedClaimedPropertyListener, [this](C*, const Payload& d) {
+        if (auto* r = d.As<ClaimedPropertyEventData>()) OnClaimedProperty(r->player, r->property);
+    });
+    On(onEnterTradeListener, [this](C*, const Payload& d) {
+        if (auto* r = d.As<OnEnterTradeEventData>()) OnEnterTrade(r->player, r->otherPlayers);
+    });
+    On(onCancelTradeListener, [this](C*, const Payload&) { ShowGameUI(); });
+    On(onMakeTradeListener, [this](C*, const Payload&) { OnTradeComplete(); });
+    On(onEnterAuctionListener, [this](C*, const Payload& d) {
+        auto* r = d.As<OnEnterAuctionEventData>();
+        if (r && r->bidders) ShowAuctionUI(r->auctionedProperty, r->auctionCaller, *r->bidders);
+    });
+    On(onStartFundraisingListener, [this](C*, const Payload& d) {
+        auto* r = d.As<OnStartFundraisingEventData>();
+        if (!r) return;
+        // The queued call keeps the record alive and reads it when it runs.
+        Deferred([this, d, r] { ShowFundraisingUI(r->assets, r->amountOwed, r->player); });
+    });
+    On(onDrawChanceCardListener, [this](C* sender, const Payload& d) {
+        if (auto* r = d.As<OnDrawChanceCardEventData>())
+            ShowChanceCard(r->cardText, r->cardType, AsPlayer(sender), r->cardAction);
+    });
+    On(onJailListener, [this](C* sender, const Payload&) { ShowJailCard(AsPlayer(sender)); });
+    On(onJailOptionsListener, [this](C* sender, const Payload&) {
+        PlayerBehavior* prisoner = AsPlayer(sender);
+        if (!newTurnPending_) return ShowJailOptions(prisoner);
+        engine::Handle<PlayerBehavior> held = engine::HandleOf(prisoner);
+        afterNewTurn_.push_back([this, held] { ShowJailOptions(held.Get()); });
+    });
+    On(onUseJailCardListener, [this](C*, const Payload&) { ShowUseJailCard(); });
+    On(onDeclareWinnerListener, [this](C* sender, const Payload&) {
+        engine::Handle<PlayerBehavior> winner = engine::HandleOf(AsPlayer(sender));
+        Deferred([this, winner] { ShowWinnerCard(winner.Get()); });
+    });
+    On(onClubListener, [this](C* sender, const Payload& d) {
+        ShowClubCard(AsPlayer(sender), d.ValueOr<bool>(false));
+    });
+    On(onAlertListener, [this](C*, const Payload& d) {
+        if (auto* text = d.As<std::string>()) AddAlert(*text);
+    });
+}
+
+void HUDManager::AttachTurnResponses() {
+    using C = engine::Component;
+    On(SetupPlayersListener, [this](C*, const Payload& d) {
+        auto* r = d.As<SetupPlayersEventData>();
+        if (r && r->players) OnSetupPlayerHUDs(*r->players);
+    });
+    On(balanceChangedListener, [this](C* sender, const Payload& d) {
+        if (auto* amount = d.As<int>()) OnBalanceChanged(AsPlayer(sender), *amount);
+    });
+    On(onEndTurnListener, [this](C* sender, const Payload& d) {
+        auto* r = d.As<OnEndTurnEventData>();
+        if (!r || !r->isBankrupt) return ShowNewTurn(AsPlayer(sender));
+        newTurnPending_ = true;
+        engine::Handle<PlayerBehavior> gone = engine::HandleOf(r->bankruptPlayer);
+        engine::Handle<PlayerBehavior> next = engine::HandleOf(AsPlayer(sender));
+        Deferred([this, gone, next] { DeclareBankrupt(gone.Get(), next.Get()); });
+    });
+    // Heard only to know when the turn's roll has come to rest and whom it moves.
+    On(onDiceRolledListener, [this](C*, const Payload& d) {
+        rollInFlight_ = false;
+        auto* r = d.As<DiceRolledEventData>();
+        if (r && r->isMove) movingPlayer_ = turnPlayer_;
+    });
+    On(onDiceStartedRollingListener, [this](C*, const Payload&) {
+        rollInFlight_ = true;
+        HideRollDice();
+    });
+    On(onShowTurnButtonsListener,
+       [this](C* sender, const Payload&) { ShowTurnButtons(AsPlayer(sender)); });
+    On(onBusListener, [this](C* sender, const Payload&) { ShowTurnButtons(AsPlayer(sender)); });
+    On(onGetAllPropertiesListener, [this](C*, const Payload& d) {
+        if (auto* list = d.As<std::vector<Property*>*>(); list && *list) allProperties = **list;
+    });
+}
+
+void HUDManager::Deferred(std::function<void()> display) {
+    if (!currentCard) return display();
+    queue.push_back(std::move(display));
+}
+
+engine::GameObject* HUDManager::GetGameUi() const {
+    const int count = gameObject()->childCount();
+    if (count == 0) return nullptr;
+    engine::GameObject* found = gameObject()->GetChild(count - 1);
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* child = gameObject()->GetChild(i);
+        if (child->GetName() != "GameUI" && child->GetName() != "GameUI(Clone)") continue;
+        engine::Log::Info("game Ui index is" + std::to_string(i));
+        found = child;
+    }
+    return found;
+}
+
+void HUDManager::SetGameUiChild(int index, bool shown) {
+    engine::GameObject* ui = GetGameUi();
+    if (!ui || index >= ui->childCount()) return;
+    const float s = shown ? 1.0f : 0.0f;
+    ui->GetChild(index)->GetTransform().SetLocalScale({s, s, s});
+}
+
+void HUDManager::HideTurnButtons() {
+    for (int i = 0; i < kTurnButtons; ++i) SetGameUiChild(i, false);
+}
+
+void HUDManager::HideRollDice() {
+    SetGameUiChild(kRollButton, false);
+}
+
+bool HUDManager::AwaitsTurnMove(const PlayerBehavior* player) const {
+    if (rollInFlight_) return true;
+    return movingPlayer_ == player && player->isMoving();
+}
+
+void HUDManager::ShowTurnButtons(PlayerBehavior* player) {
+    if (!player || player->isDead) return;
+    if (AwaitsTurnMove(player)) {
+        engine::Log::Info("turn buttons wait for the move of " + player->playerName);
+        return;
+    }
+    movingPlayer_.Reset();
+    for (int i = 0; i < kTurnButtons; ++i) SetGameUiChild(i, true);
+    HideRollDice();
+    if (player->isComputer) RaiseTurnAction(player);
+}
+
+void HUDManager::RaiseTurnAction(PlayerBehavior* player) {
+    Raise(RequestAllProperties, this);
+    switch (PlayerStrategy::ChooseTurnAction(player, allProperties)) {
+        case TurnOption::END_TURN:
+            Raise(OnEndTurnClicked, player);
+            break;
+        case TurnOption::TRADE:
+            Raise(OnTradeClicked, player);
+            break;
+        case TurnOption::MORTGAGE:
+            Raise(OnMortgageClicked, player);
+            break;
+        case TurnOption::UPGRADE:
+            Raise(OnUpgradeClicked, player);
+            break;
+    }
+}
+
+void HUDManager::ShowNewTurn(PlayerBehavior* currentPlayer) {
+    if (!currentPlayer) return;
+    newTurnPending_ = false;
+    turnPlayer_ = engine::HandleOf(currentPlayer);
+    movingPlayer_.Reset();
+    for (const auto& panel : playerHUDs) {
+        if (PlayerHUD* p = panel.Get())
+            p->playerName == currentPlayer->playerName ? p->Activate() : p->Deactivate();
+    }
+    HideTurnButtons();
+    SetGameUiChild(kRollButton, true);
+    engine::GameObject* ui = GetGameUi();
+    if (currentPlayer->isComputer && ui && ui->childCount() > kRollButton) {
+        if (auto* roll = ui->GetChild(kRollButton)->GetComponent<engine::Button>()) roll->Press();
+    }
+    std::vector<std::function<void()>> held;
+    held.swap(afterNewTurn_);
+    for (auto& show : held) show();
+}
+
+// --- Player panels and the game UI ---
+
+void HUDManager::OnSetupPlayerHUDs(const std::vector<PlayerBehavior*>& players) {
+    if (!consts) {
+        engine::Log::Error("HUDManager: no Consts configured; no player panels built");
+        return;
+    }
+    std::vector<engine::Template> templates = consts->GetPlayerHuds();
+    engine::GameObject* parent =
+        gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : gameObject();
+    std::vector<engine::Handle<PlayerHUD>> panels;
+    for (std::size_t i = 0; i < players.size() && i < templates.size(); ++i) {
+        PlayerHUD* panel = templates[i].Instantiate<PlayerHUD>(parent);
+        if (!panel || !players[i]) continue;
+        panel->Setup(*players[i]);
+        panels.push_back(engine::HandleOf(panel));
+    }
+    playerHUDs = std::move(panels);
+    numOfPlayers = static_cast<int>(players.size());
+}
+
+void HUDManager::OnBalanceChanged(PlayerBehavior* player, int amount) {
+    if (!player || player->isDead) return;
+    engine::Log::Info("balance change detected : " + player->playerName + " , " +
+                      std::to_string(amount));
+    for (const auto& handle : playerHUDs) {
+        PlayerHUD* panel = handle.Get();
+        if (!panel || panel->playerName != player->playerName) continue;
+        panel->ChangeBalanceText(amount);
+        return;
+    }
+}
+
+void HUDManager::OnEnterTrade(PlayerBehavior* player,
+                              const std::vector<PlayerBehavior*>& otherPlayers) {
+    // Without a trading screen the game UI would be torn down for nothing to come back.
+    if (!TradingUI.valid()) {
+        engine::Log::Warning("HUDManager: no trading screen; trade request ignored");
+        return;
+    }
+    DestroyGameUI();
+    engine::Handle<PlayerBehavior> trader = engine::HandleOf(player);
+    engine::Tweens::Wait(tradeDuration, [this, trader, otherPlayers] {
+        ShowTradeUI(trader.Get(), otherPlayers);
+    }).SetLink(gameObject());
+}
+
+void HUDManager::ShowTradeUI(PlayerBehavior*, const std::vector<PlayerBehavior*>&) {
+    if (engine::GameObject* screen = Create(TradingUI)) currentUI = screen->GetHandle();
+}
+
+void HUDManager::DestroyGameUI() {
+    std::vector<SerializedPlayerHUD> saved;
+    for (const auto& handle : playerHUDs)
+        if (PlayerHUD* panel = handle.Get()) saved.push_back(panel->GetData());
+    savedHuds = std::move(saved);
+    for (const auto& child : gameObject()->Children()) engine::GameObject::Destroy(child.get());
+}
+
+void HUDManager::ShowGameUI() {
+    engine::GameObject* ui = Create(GameUI);
+    if (!ui) return;
+    currentUI = ui->GetHandle();
+    SetupGameUI();
+}
+
+void HUDManager::SetupGameUI() {
+    engine::GameObject* ui = GetGameUi();
+    if (!consts || !ui) return;
+    std::vector<engine::Template> templates = consts->GetPlayerHuds();
+    std::vector<engine::Handle<PlayerHUD>> panels;
+    for (int i = 0; i < numOfPlayers && i < static_cast<int>(templates.size()); ++i) {
+        PlayerHUD* panel = templates[static_cast<std::size_t>(i)].Instantiate<PlayerHUD>(ui);
+        if (!panel) continue;
+        if (i < static_cast<int>(savedHuds.size()))
+            panel->Setup(savedHuds[static_cast<std::size_t>(i)]);
+        panels.push_back(engine::HandleOf(panel));
+    }
+    playerHUDs = std::move(panels);
+    engine::GameObject* screen = currentUI.Get();
+    if (!screen) return;
+    std::vector<engine::Button*> buttons = screen->GetComponentsInChildren<engine::Button>(true);
+    for (std::size_t i = 0; i < buttons.size() && i < clickEvents.size(); ++i)
+        buttons[i]->onClick = clickEvents[i];
+}
+
+// --- Cards ---
+
+engine::GameObject* HUDManager::Create(const engine::Template& card) {
+    if (!card.valid()) {
+        engine::Log::Warning("HUDManager: a card template is missing; display skipped");
+        return nullptr;
+    }
+    return card.Instantiate(gameObject());
+}
+
+void HUDManager::OnLandedUnclaimedProperty(PlayerBehavior* player, Property* property) {
+    engine::Handle<PlayerBehavior> lander = engine::HandleOf(player);
+    auto done = [this, lander] { ShowTurnButtons(lander.Get()); };
+    aqar::ForSaleCard* card = ForSaleCard.Instantiate<aqar::ForSaleCard>(gameObject());
+    if (!card) return done();
+    currentCard = card->gameObject()->GetHandle();
+    HideTurnButtons();
+    card->SetupCard(property, player, done);
+}
+
+void HUDManager::OnClaimedProperty(PlayerBehavior* player, Property* property) {
+    engine::Handle<PlayerBehavior> visitor = engine::HandleOf(player);
+    auto done = [this, visitor] { ShowTurnButtons(visitor.Get()); };
+    aqar::RentCard* card = RentCard.Instantiate<aqar::RentCard>(gameObject());
+    if (!card) return done();
+    currentCard = card->gameObject()->GetHandle();
+    HideTurnButtons();
+    card->SetupCard(property, done);
+}
+
+void HUDManager::ShowChanceCard(const std::string& cardText, Chance_Card_type cardType,
+                                PlayerBehavior* player, std::function<void()> cardAction) {
+    engine::Handle<PlayerBehavior> drawer = engine::HandleOf(player);
+    auto done = [this, drawer, cardAction] {
+        if (cardAction) cardAction();
+        // A card that moves the token hands the turn on through that move's landing.
+        movingPlayer_ = drawer;
+        if (queue.empty()) ShowTurnButtons(drawer.Get());
+    };
+    aqar::ChanceCardUI* card = ChanceCardUI.Instantiate<aqar::ChanceCardUI>(gameObject());
+    if (!card) return done();
+    currentCard = card->gameObject()->GetHandle();
+    HideTurnButtons();
+    card->Setup(cardText, cardType, done);
+}
+
+void HUDManager::OnTradeComplete() {
+    if (engine::GameObject* card = Create(TradeCard)) currentCard = card->GetHandle();
+}
+
+void HUDManager::ShowFundraisingUI(const std::vector<FundraisingItem>& assets, int amount,
+                                   PlayerBehavior* player) {
+    engine::Handle<PlayerBehavior> debtor = engine::HandleOf(player);
+    auto* card = FundrasisingCard.Instantiate<FundraisingCard>(gameObject());
+    if (!card) {
+        engine::Log::Warning("HUDManager: no fundraising card; the debt stays open");
+        return;
+    }
+    HideTurnButtons();
+    card->Setup(player, assets, amount, [this, debtor] { ShowTurnButtons(debtor.Get()); });
+}
+
+void HUDManager::DeclareBankrupt(PlayerBehavior* bankruptPlayer, PlayerBehavior* currentPlayer) {
+    engine::Handle<PlayerBehavior> next = engine::HandleOf(currentPlayer);
+    auto done = [this, next] { ShowNewTurn(next.Get()); };
+    auto* card = BankruptcyCard.Instantiate<aqar::BankruptcyCard>(gameObject());
+    if (!card) return done();
+    HideTurnButtons();
+    card->Setup(bankruptPlayer ? bankruptPlayer->playerName : "", done);
+}
+
+void HUDManager::ShowWinnerCard(PlayerBehavior* winner) {
+    HideTurnButtons();
+    for (const auto& handle : playerHUDs) {
+        PlayerHUD* panel = handle.Get();
+        if (!panel) continue;
+        winner && panel->playerName == winner->playerName ? panel->Activate() : panel->Deactivate();
+    }
+    if (auto* card = winnerCard.Instantiate<WinnerCard>(gameObject())) card->Setup(winner, [] {});
+}
+
+void HUDManager::ShowClubCard(PlayerBehavior* player, bool canBeMember) {
+    engine::Handle<PlayerBehavior> visitor = engine::HandleOf(player);
+    auto done = [this, visitor] { ShowTurnButtons(visitor.Get()); };
+    HideTurnButtons();
+    auto* card = clubCard.Instantiate<ClubUI>(gameObject());
+    if (!card) return done();
+    card->Setup(player, canBeMember, done);
+}
+
+void HUDManager::ShowJailCard(PlayerBehavior* prisoner) {
+    if (auto* card = JailUI.Instantiate<aqar::JailUI>(gameObject())) card->Setup(prisoner);
+}
+
+void HUDManager::ShowJailOptions(PlayerBehavior* prisoner) {
+    engine::Handle<PlayerBehavior> held = engine::HandleOf(prisoner);
+    auto done = [this, held] { ShowTurnButtons(held.Get()); };
+    HideTurnButtons();
+    // A prisoner leaves by the card's choices only, never by the plain roll.
+    HideRollDice();
+    auto* card = jailOptions.Instantiate<JailOptions>(gameObject());
+    if (!card) return done();
+    card->Setup(prisoner, done);
+}
+
+void HUDManager::ShowUseJailCard() {
+    Create(useJailCard);
+}
+
+void HUDManager::ShowAuctionUI(Property*, PlayerBehavior* caller,
+                               const std::vector<PlayerBehavior*>&) {
+    engine::GameObject* screen = AuctionUI.valid() ? AuctionUI.Instantiate(gameObject()) : nullptr;
+    if (screen) {
+        currentUI = screen->GetHandle();
+        return;
+    }
+    // No auction screen yet: the deed stays unsold and the caller's turn goes on.
+    engine::Log::Warning("HUDManager: no auction screen; the deed stays unsold");
+    ShowTurnButtons(caller);
+}
+
+void HUDManager::AddAlert(const std::string& text) {
+    if (auto* card = Alert.Instantiate<AlertController>(gameObject())) card->Setup(text);
+}
+
+}  // namespace aqar

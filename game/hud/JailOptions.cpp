@@ -1,0 +1,67 @@
+#include "game/hud/JailOptions.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/events/Channels.h"
+#include "game/events/EventData.h"
+#include "game/events/GameEvent.h"
+#include "game/events/GameEventListener.h"
+#include "game/players/PlayerBehavior.h"
+#include "game/strategy/PlayerStrategy.h"
+
+namespace aqar {
+
+JailOptions::JailOptions()
+    : onLeavejail(&GameEvent::Get(Channels::OnLeaveJail)),
+      onRollDice(&GameEvent::Get(Channels::OnRollDice)) {}
+
+void JailOptions::Start() {
+    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
+    if (listeners.empty()) return;
+    onDiceRolledListener = listeners[0];
+    onDiceRolledListener->response.AddListener([this](engine::Component*, const Payload& data) {
+        if (auto* result = data.As<DiceRolledEventData>()) OnDiceRolled(*result);
+    });
+}
+
+void JailOptions::Setup(PlayerBehavior* player, std::function<void()> onComplete) {
+    prisoner = player;
+    onComplete_ = std::move(onComplete);
+    if (!player || !player->isComputer) return;
+    switch (PlayerStrategy::ChooseJail(player, price)) {
+        case JailOption::PAY:
+            OnPay();
+            break;
+        case JailOption::ROLL:
+            OnRoll();
+            break;
+    }
+}
+
+void JailOptions::OnRoll() {
+    if (finished_ || rolled_) return;
+    rolled_ = true;
+    transform().SetLocalScale({0, 0, 0});
+    if (onRollDice) onRollDice->Raise(this, Payload::Of<bool>(false));
+}
+
+void JailOptions::OnPay() {
+    if (finished_ || rolled_ || !prisoner) return;
+    if (!prisoner->TryReduceBalance(price)) return;
+    finished_ = true;
+    if (onLeavejail) onLeavejail->Raise(prisoner);
+    if (onComplete_) onComplete_();
+    engine::GameObject::Destroy(gameObject());
+}
+
+void JailOptions::OnDiceRolled(const DiceRolledEventData& result) {
+    // Only the roll this card asked for decides; a prisoner leaves by its own double only.
+    if (finished_ || !rolled_) return;
+    finished_ = true;
+    if (onComplete_) onComplete_();
+    if (result.isDouble && onLeavejail && prisoner) onLeavejail->Raise(prisoner);
+    engine::GameObject::Destroy(gameObject());
+}
+
+}  // namespace aqar

@@ -1,0 +1,10 @@
+#include "game/hud/SerializedPlayerHUD.h"
+
+#include "game/players/PlayerBehavior.h"
+
+namespace aqar {
+
+SerializedPlayerHUD::SerializedPlayerHUD(const PlayerBehavior& player)
+    : nameText(player.playerName), balanceText(std::to_string(player.balance)) {}
+
+}  // namespace aqar

@@ -1,0 +1,130 @@
+#include "game/hud/HudFixture.h"
+
+#include "engine/core/Log.h"
+#include "game/hud/Consts.h"
+#include "game/hud/ForSaleCard.h"
+#include "game/hud/PlayerHUD.h"
+
+using namespace hudtest;
+namespace C = aqar::Channels;
+
+namespace {
+std::vector<aqar::PlayerHUD*> Panels(const aqar::HUDManager* hud) {
+    std::vector<aqar::PlayerHUD*> out;
+    for (const auto& h : hud->playerHUDs) out.push_back(h.Get());
+    return out;
+}
+}  // namespace
+
+TEST_F(HudTest, SetupBuildsOnePanelPerSeatInSlotOrderUnderTheGameUi) {
+    Load({false, true, true});
+    std::vector<aqar::PlayerHUD*> panels = Panels(hud);
+    ASSERT_EQ(panels.size(), 3u);
+    EXPECT_EQ(hud->numOfPlayers, 3);
+    const char* templates[] = {"RedHud(Clone)", "PurpleHud(Clone)", "GreenHud(Clone)"};
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        ASSERT_NE(panels[i], nullptr);
+        EXPECT_EQ(panels[i]->playerName, seat[i]->playerName);
+        EXPECT_EQ(panels[i]->gameObject()->GetName(), templates[i]);
+        EXPECT_EQ(panels[i]->gameObject()->GetParent(), GameUi());
+        ASSERT_NE(panels[i]->balanceText, nullptr);
+        EXPECT_EQ(panels[i]->balanceText->text, "1200");
+    }
+    // Seat 0 (a person) opens: its panel is marked and only the roll button is offered.
+    EXPECT_TRUE(panels[0]->isActive());
+    EXPECT_FALSE(panels[1]->isActive());
+    EXPECT_TRUE(Shown(RollButton()));
+    EXPECT_TRUE(TurnButtonsHidden());
+    EXPECT_EQ(Count(C::OnDiceStartedRolling), 0) << "a person's roll waits for the press";
+}
+
+TEST_F(HudTest, ComputerNewTurnPressesRollInTheSameCall) {
+    Load({true, false});
+    // The first OnEndTurn is followed, inside its delivery, by the roll starting.
+    ASSERT_EQ(Sequence({C::OnEndTurn, C::OnDiceStartedRolling}),
+              (std::vector<std::string>{"OnEndTurn", "OnDiceStartedRolling"}));
+    EXPECT_EQ(On(C::OnEndTurn)[0].frame, On(C::OnDiceStartedRolling)[0].frame);
+    EXPECT_EQ(dice->rolls, 1);
+    EXPECT_TRUE(dice->isMove);
+    EXPECT_FALSE(Shown(RollButton())) << "the starting roll hides the roll button";
+    EXPECT_TRUE(hud->isRollInFlight());
+}
+
+TEST_F(HudTest, PersonTurnGoesRollLandingTurnButtonsEndTurn) {
+    Load({false, false});
+    RollAndLand(1, 2);  // square 3: unowned, so the for-sale card comes up
+    EXPECT_EQ(seat[0]->currentSquare, 3);
+    auto* card = Card<aqar::ForSaleCard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(TurnButtonsHidden());
+    card->OnCancel();
+    EXPECT_TRUE(TurnButtonsShown());
+    EXPECT_FALSE(Shown(RollButton()));
+    EndTurnButton()->Press();
+    EXPECT_EQ(Current(), seat[1]);
+    EXPECT_TRUE(Panels(hud)[1]->isActive());
+    EXPECT_FALSE(Panels(hud)[0]->isActive());
+    EXPECT_TRUE(Shown(RollButton()));
+    EXPECT_TRUE(TurnButtonsHidden());
+}
+
+TEST_F(HudTest, BalanceChangesReachTheMatchingPanelUnlessThePlayerIsOut) {
+    Load({false, false, false});
+    engine::LogCapture log;
+    seat[1]->ChangeBalance(735);
+    EXPECT_EQ(Panels(hud)[1]->balanceText->text, "735");
+    EXPECT_EQ(Panels(hud)[0]->balanceText->text, "1200");
+    EXPECT_TRUE(log.Contains("balance change detected : " + seat[1]->playerName + " , 735"));
+    seat[2]->isDead = true;
+    seat[2]->ChangeBalance(0);
+    EXPECT_EQ(Panels(hud)[2]->balanceText->text, "1200") << "a player who is out keeps the figure";
+}
+
+TEST_F(HudTest, GameUiIsFoundByNameElseTheLastChildIsUsed) {
+    Load({false, false});
+    engine::LogCapture log;
+    EXPECT_EQ(hud->GetGameUi()->GetName(), "GameUI");
+    EXPECT_TRUE(log.Contains("game Ui index is0"));
+    hud->GetGameUi()->SetName("Renamed");
+    engine::GameObject* last = engine::GameObject::Create("Stray", hud->gameObject());
+    for (int i = 0; i < 5; ++i) engine::GameObject::Create("Child", last);
+    EXPECT_EQ(hud->GetGameUi(), last);
+    hud->HideTurnButtons();  // acts on the stray's children, not on the real turn buttons
+    EXPECT_EQ(last->GetChild(0)->GetTransform().localScale().x, 0.0f);
+}
+
+TEST_F(HudTest, RebuiltGameUiRestoresSavedPanelsAndTheSceneButtonActions) {
+    Load({false, false});
+    seat[0]->ChangeBalance(999);
+    hud->DestroyGameUI();
+    ASSERT_EQ(hud->savedHuds.size(), 2u);
+    EXPECT_EQ(hud->savedHuds[0].balanceText, "999");
+    RunFrames(1);
+    EXPECT_EQ(hud->gameObject()->childCount(), 0);
+    // A balance change while the panels are gone is not replayed.
+    seat[1]->ChangeBalance(5);
+    Raise(C::OnCancelTrading, hud);
+    ASSERT_NE(GameUi(), nullptr);
+    EXPECT_EQ(GameUi()->GetName(), "GameUI(Clone)");
+    EXPECT_EQ(hud->currentUI.Get(), GameUi());
+    std::vector<aqar::PlayerHUD*> panels = Panels(hud);
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_EQ(panels[0]->balanceText->text, "999");
+    EXPECT_EQ(panels[1]->balanceText->text, "1200");
+    EXPECT_EQ(panels[1]->playerName, seat[1]->playerName);
+    // The rebuilt game UI comes back with its turn buttons, and they still end the turn.
+    EXPECT_TRUE(TurnButtonsShown());
+    EndTurnButton()->Press();
+    EXPECT_EQ(Current(), seat[1]);
+}
+
+TEST_F(HudTest, TradeWithoutATradingScreenKeepsTheGameUi) {
+    Load({false, false});
+    engine::LogCapture log;
+    gm->Trade();
+    RunSeconds(2);
+    EXPECT_EQ(GameUi()->GetName(), "GameUI");
+    EXPECT_TRUE(log.Contains("no trading screen"));
+    // The trade button is shown but not offered until trading comes.
+    EXPECT_FALSE(UiButton(1)->interactable);
+}

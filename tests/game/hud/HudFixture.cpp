@@ -44,9 +44,10 @@ aqar::BoardContent FixtureBoard() {
         }
         content.squares.push_back(square);
     }
-    SetDecks(content,
-             Card(aqar::Chance_Card_type::LUCK, aqar::Card_Action::CHANGE_BALANCE, 50, "اربح 50"),
-             Card(aqar::Chance_Card_type::COURT, aqar::Card_Action::JAIL, 0, "إلى السجن"));
+    SetDecks(
+        content,
+        MakeCard(aqar::Chance_Card_type::LUCK, aqar::Card_Action::CHANGE_BALANCE, 50, "اربح 50"),
+        MakeCard(aqar::Chance_Card_type::COURT, aqar::Card_Action::JAIL, 0, "إلى السجن"));
     return content;
 }
 
@@ -55,8 +56,8 @@ void SetDecks(aqar::BoardContent& content, aqar::CardDef luck, aqar::CardDef cou
     content.cardDeck.courtCards = {std::move(court)};
 }
 
-aqar::CardDef Card(aqar::Chance_Card_type type, aqar::Card_Action action, int arg,
-                   std::string text) {
+aqar::CardDef MakeCard(aqar::Chance_Card_type type, aqar::Card_Action action, int arg,
+                       std::string text) {
     return aqar::CardDef{type, {action}, {arg}, std::move(text)};
 }
 

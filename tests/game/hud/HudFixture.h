@@ -42,7 +42,7 @@ using aqar::SquareType;
 aqar::BoardContent FixtureBoard();
 // One card per deck, so every draw is known.
 void SetDecks(aqar::BoardContent& content, aqar::CardDef luck, aqar::CardDef court);
-aqar::CardDef Card(aqar::Chance_Card_type type, aqar::Card_Action action, int arg,
+aqar::CardDef MakeCard(aqar::Chance_Card_type type, aqar::Card_Action action, int arg,
                    std::string text);
 
 struct Heard {

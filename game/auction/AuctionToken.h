@@ -1,0 +1,60 @@
+#pragma once
+// One bidder on the auction screen: picture, balance, the two bid buttons and the paddle shown
+// while this bidder holds the highest bid. A button goes off for good once its price reaches
+// the balance, so nobody can bid more than they can pay.
+
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace aqar {
+
+class GameEvent;
+class GameEventListener;
+class PlayerBehavior;
+
+class AuctionToken : public engine::Component {
+  public:
+    AuctionToken();
+
+    PlayerBehavior* player = nullptr;
+    bool isPaddleUp = false;
+    engine::GameObject* paddleParent = nullptr;
+    engine::Template paddle;
+    engine::Text* balanceText = nullptr;
+    engine::Image* tokenImage = nullptr;
+    engine::Button* bigBidButton = nullptr;
+    engine::Button* bidButton = nullptr;
+    engine::Image* background = nullptr;
+    int bigBidValue = 20;
+    int bidValue = 1;
+    GameEvent* onBid = nullptr;
+    GameEventListener* onBidListener = nullptr;
+    GameEventListener* onUpdateBidValues = nullptr;
+
+    void Setup(PlayerBehavior* bidder);
+    void OnBid();
+    void OnBigBid();
+    void ShowPaddle();
+    void HidePaddle();
+    // Prices the next plain and big bid would set; not stored.
+    void UpdateBidValues(int nextBigBid, int nextBid);
+    void DeactivateToken();
+    void DeactivateBigBid();
+
+  protected:
+    void Awake() override;
+    void Update() override;
+
+  private:
+    void SetupListeners();
+    void RaiseBid(bool isBigBid);
+};
+
+}  // namespace aqar

@@ -1,0 +1,218 @@
+#include "game/auction/AuctionUI.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/text/ArabicShaper.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/auction/AuctionToken.h"
+#include "game/auction/StackLayout.h"
+#include "game/auction/TokenPicture.h"
+#include "game/board/Property.h"
+#include "game/events/Channels.h"
+#include "game/events/EventData.h"
+#include "game/events/GameEvent.h"
+#include "game/events/GameEventListener.h"
+#include "game/players/PlayerBehavior.h"
+#include "game/strategy/PlayerStrategy.h"
+
+namespace aqar {
+
+namespace {
+void RaiseOn(GameEvent* channel, engine::Component* sender, const Payload& data = {}) {
+    if (channel) channel->Raise(sender, data);
+}
+}  // namespace
+
+AuctionUI::AuctionUI()
+    : onUpdateBidValues(&GameEvent::Get(Channels::OnUpdateBidValues)),
+      onAuctionTimeout(&GameEvent::Get(Channels::OnAuctionTimeout)),
+      onBid(&GameEvent::Get(Channels::OnBid)) {}
+
+void AuctionUI::Awake() {
+    SetupListeners();
+    ShowCurrentBid();
+}
+
+void AuctionUI::SetupListeners() {
+    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
+    if (listeners.size() > 0) onBidListener = listeners[0];
+    if (listeners.size() > 1) onExitAuctionListener = listeners[1];
+    if (onBidListener)
+        onBidListener->response.AddListener([this](engine::Component*, const Payload& data) {
+            if (const auto* bid = data.As<OnBidEventData>())
+                OnPlayerBid(bid->bidder, bid->isBigBid);
+        });
+    if (onExitAuctionListener)
+        onExitAuctionListener->response.AddListener(
+            [this](engine::Component*, const Payload&) { CloseAuction(); });
+}
+
+void AuctionUI::Setup(Property* property, PlayerBehavior*,
+                      const std::vector<PlayerBehavior*>& bidderList,
+                      std::function<void()> onComplete) {
+    onComplete_ = std::move(onComplete);
+    bidders = bidderList;
+    auctionedProperty = property;
+    ShowCard();
+    for (PlayerBehavior* player : bidders) SetupToken(player);
+    if (tokensParent)
+        if (auto* layout = tokensParent->GetComponent<StackLayout>()) layout->Refresh();
+}
+
+void AuctionUI::ShowCard() {
+    if (!auctionedProperty) return;
+    if (std::optional<TokenPicture::Look> look =
+            TokenPicture::Read(auctionedProperty->card, gameObject()))
+        TokenPicture::Show(cardParent, *look);
+    if (cardColor) cardColor->color = auctionedProperty->GetPropertyColor();
+    if (cardName) cardName->text = engine::ArabicShaper::Shape(auctionedProperty->propertyName);
+    if (cardPrice)
+        cardPrice->text =
+            engine::ArabicShaper::Shape("السعر " + std::to_string(auctionedProperty->price));
+}
+
+void AuctionUI::SetupToken(PlayerBehavior* player) {
+    if (!player) return;
+    const engine::Template& token = FindToken(*player);
+    if (!token.valid() || !tokensParent) return;
+    engine::GameObject* copy = token.Instantiate(tokensParent);
+    if (auto* bidderToken = copy ? copy->GetComponent<AuctionToken>() : nullptr)
+        bidderToken->Setup(player);
+}
+
+const engine::Template& AuctionUI::FindToken(const PlayerBehavior& player) const {
+    switch (player.playerType) {
+        case PlayerType::RED:
+            return redPlayerToken;
+        case PlayerType::PURPLE:
+            return purplePlayerToken;
+        case PlayerType::GREEN:
+            return greenPlayerToken;
+        default:
+            return bluePlayerToken;
+    }
+}
+
+void AuctionUI::OnPlayerBid(PlayerBehavior* bidder, bool isBigBid) {
+    if (sold_ || !bidder) return;
+    ResetTimer();
+    highestBidder = bidder;
+    if (isBigBid)
+        OnBigBid();
+    else
+        OnBid();
+    UpdateActiveBidders();
+}
+
+void AuctionUI::ResetTimer() {
+    isTimerOn = true;
+    startTime = engine::Time::time();
+}
+
+void AuctionUI::OnBid() {
+    currentBid = bidValue;
+    bigBidValue = currentBid + bigBidAdd;
+    bidValue = currentBid + bidAdd;
+    ShowCurrentBid();
+}
+
+void AuctionUI::OnBigBid() {
+    currentBid = bigBidValue;
+    bigBidValue = currentBid + bigBidAdd;
+    bidValue = currentBid + bidAdd;
+    ShowCurrentBid();
+}
+
+void AuctionUI::ShowCurrentBid() {
+    if (currentBidText) currentBidText->text = std::to_string(currentBid);
+}
+
+void AuctionUI::UpdateActiveBidders() {
+    auto data = std::make_shared<OnUpdateBidValuesEventData>();
+    data->bidValue = bidValue;
+    data->bigBidValue = bigBidValue;
+    RaiseOn(onUpdateBidValues, this, Payload::Share(data));
+}
+
+void AuctionUI::Update() {
+    if (sold_) return;
+    UpdateTimer();
+    if (sold_) return;
+    HandleComputerPlayers();
+}
+
+void AuctionUI::UpdateTimer() {
+    if (!isTimerOn) return;
+    const float now = engine::Time::time();
+    if (now - startTime > static_cast<float>(timerDuration)) {
+        OnTimeout();
+        return;
+    }
+    const int remaining = static_cast<int>(static_cast<float>(timerDuration + 1) - now + startTime);
+    if (!counterText) return;
+    engine::Transform& t = counterText->transform();
+    if (remaining > timerVisible) {
+        t.SetLocalScale(glm::vec3(0.0f));
+        return;
+    }
+    t.SetLocalScale(glm::vec3(1.0f));
+    counterText->text = std::to_string(remaining);
+}
+
+PlayerBehavior* AuctionUI::NextComputerBidder() {
+    const int count = static_cast<int>(bidders.size());
+    for (int i = 0; i < count; ++i) {
+        const int index = (i + offset) % count;
+        PlayerBehavior* player = bidders[static_cast<std::size_t>(index)];
+        if (!player || !player->isComputer) continue;
+        offset = (index + 1) % count;
+        return player;
+    }
+    return nullptr;
+}
+
+void AuctionUI::HandleComputerPlayers() {
+    if (!(waitBetweenBids < engine::Time::time() - startTime)) return;
+    PlayerBehavior* player = NextComputerBidder();
+    if (!player) return;
+    const AuctionOption choice = PlayerStrategy::ChooseAuctionBid(
+        player, highestBidder, auctionedProperty, bigBidValue, bidValue, currentBid);
+    if (choice == AuctionOption::NO_BID) return;
+    auto data = std::make_shared<OnBidEventData>();
+    data->bidder = player;
+    data->isBigBid = choice == AuctionOption::BIG_BID;
+    RaiseOn(onBid, this, Payload::Share(data));
+    IncreaseWaitTime();
+}
+
+void AuctionUI::IncreaseWaitTime() {
+    waitBetweenBids += 0.1f;
+}
+
+void AuctionUI::OnTimeout() {
+    if (sold_) return;
+    sold_ = true;
+    isTimerOn = false;
+    auto data = std::make_shared<OnAuctionTimeoutEventData>();
+    data->highestBidder = highestBidder;
+    data->bidValue = currentBid;
+    RaiseOn(onAuctionTimeout, this, Payload::Share(data));
+    if (!counterText) return;
+    counterText->transform().SetLocalScale(glm::vec3(1.0f));
+    counterText->text = "Sold!";
+}
+
+void AuctionUI::CloseAuction() {
+    if (closed_) return;
+    closed_ = true;
+    // A copy: the completion may replace screens, this one included.
+    std::function<void()> complete = onComplete_;
+    if (complete) complete();
+    engine::GameObject::Destroy(gameObject());
+}
+
+}  // namespace aqar

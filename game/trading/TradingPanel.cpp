@@ -1,0 +1,114 @@
+#include "game/trading/TradingPanel.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/auction/TokenPicture.h"
+#include "game/board/SquareBehavior.h"
+#include "game/events/EventData.h"
+#include "game/events/GameEventListener.h"
+#include "game/players/PlayerBehavior.h"
+#include "game/trading/AmountText.h"
+#include "game/trading/MoneySlider.h"
+#include "game/trading/TradingPropertyList.h"
+
+namespace aqar {
+
+void TradingPanel::Awake() {
+    SetupListeners();
+}
+
+void TradingPanel::SetupListeners() {
+    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
+    if (listeners.size() > 0) onTouchedListener = listeners[0];
+    if (listeners.size() > 1) onTradeMoneyChangedListener = listeners[1];
+    if (listeners.size() > 2) onMakeOfferValidatedListener = listeners[2];
+    if (onTouchedListener)
+        onTouchedListener->response.AddListener(
+            [this](engine::Component* sender, const Payload& data) {
+                const auto* touch = data.As<OnTouchedEventData>();
+                if (touch && touch->touchContext == TouchContext::TRADING)
+                    AddProperty(dynamic_cast<SquareBehavior*>(sender));
+            });
+    if (onTradeMoneyChangedListener)
+        onTradeMoneyChangedListener->response.AddListener(
+            [this](engine::Component*, const Payload& data) {
+                const auto* money = data.As<OnTradeMoneyChangedEventData>();
+                if (money && money->isTradee == isTradee) OnMoneyChanged(money->amount);
+            });
+    if (onMakeOfferValidatedListener)
+        onMakeOfferValidatedListener->response.AddListener(
+            [this](engine::Component*, const Payload&) { DisableMoneyButton(); });
+}
+
+void TradingPanel::Setup(PlayerBehavior* sidePlayer, bool tradeeSide) {
+    player = sidePlayer;
+    isTradee = tradeeSide;
+    if (!player) return;
+    SetColor(player->playerColor);
+    InsertToken(player->tokenImage, isTradee);
+    SetBalance(player->balance);
+}
+
+void TradingPanel::SetColor(glm::vec4 color) {
+    if (background) background->color = color;
+    if (!moneyButton) return;
+    if (auto* image = moneyButton->GetComponent<engine::Image>()) image->color = color;
+}
+
+void TradingPanel::InsertToken(const engine::Template& tokenImage, bool tradeeSide) {
+    if (!tokenParent || !player) return;
+    token = tokenImage.valid() ? tokenImage.Instantiate(tokenParent)
+                               : engine::GameObject::Create("Token", tokenParent);
+    if (!token) return;
+    // A picture object without a UI image of its own gets the pawn in the player's colour.
+    if (!token->GetComponentInChildren<engine::Image>(true)) {
+        if (!token->GetComponent<engine::RectTransform>())
+            token->AddComponent<engine::RectTransform>()->Stretch();
+        TokenPicture::Show(token->AddComponent<engine::Image>(),
+                           TokenPicture::Look{"token", player->playerColor});
+    }
+    // Images draw into their rectangle whatever the sign of the scale, so mirror the images.
+    if (tradeeSide)
+        for (engine::Image* image : token->GetComponentsInChildren<engine::Image>(true))
+            image->flipX = !image->flipX;
+}
+
+void TradingPanel::SetBalance(int balance) {
+    if (playerBalance) playerBalance->text = std::to_string(balance);
+}
+
+void TradingPanel::OnMoneyButtonClick() {
+    if (!player || !moneySlider.valid()) return;
+    engine::GameObject* panels = gameObject()->GetParent();
+    engine::GameObject* screen = panels ? panels->GetParent() : nullptr;
+    if (!screen) return;
+    engine::GameObject* copy = moneySlider.Instantiate(screen);
+    if (auto* chooser = copy ? copy->GetComponent<MoneySlider>() : nullptr)
+        chooser->Setup(amount, static_cast<float>(player->balance - 1), isTradee);
+}
+
+void TradingPanel::AddProperty(SquareBehavior* square) {
+    if (square && itemsList && square->IsOwnedBy(player) && square->property)
+        itemsList->AddProperty(square->property);
+}
+
+void TradingPanel::OnMoneyChanged(float newAmount) {
+    amount = newAmount;
+    if (moneyText) moneyText->text = AmountText::Format(amount);
+}
+
+void TradingPanel::DisableMoneyButton() {
+    if (!moneyButton) return;
+    if (auto* button = moneyButton->GetComponent<engine::Button>()) {
+        button->interactable = false;
+        button->SetEnabled(false);
+    }
+}
+
+}  // namespace aqar

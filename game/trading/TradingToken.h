@@ -1,0 +1,32 @@
+#pragma once
+// One partner the trader may choose: the player's picture in a frame of the player's colour.
+// A press names that player on OnTradeChoosePlayer.
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Image;
+}
+
+namespace aqar {
+
+class GameEvent;
+class PlayerBehavior;
+
+class TradingToken : public engine::Component {
+  public:
+    TradingToken();
+
+    engine::Image* tokenSR = nullptr;  // first image on the token, found at creation
+    engine::Image* frameSR = nullptr;  // second image
+    PlayerBehavior* player = nullptr;
+    GameEvent* OnTradeChoosePlayer = nullptr;
+
+    void Setup(PlayerBehavior* partner);
+    void OnClick();
+
+  protected:
+    void Awake() override;
+};
+
+}  // namespace aqar

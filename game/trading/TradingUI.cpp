@@ -1,0 +1,167 @@
+#include "game/trading/TradingUI.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/text/ArabicShaper.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/auction/StackLayout.h"
+#include "game/events/Channels.h"
+#include "game/events/EventData.h"
+#include "game/events/GameEvent.h"
+#include "game/events/GameEventListener.h"
+#include "game/players/PlayerBehavior.h"
+#include "game/strategy/PlayerStrategy.h"
+#include "game/trading/TradingPanel.h"
+#include "game/trading/TradingToken.h"
+
+namespace aqar {
+
+namespace {
+constexpr const char* kChoosePartner = "اختر اللاعب الذي تريد مقايضته";
+constexpr const char* kComposeOffer = "اختر الأماكن من اللوحة وحدد المال ثم قدم العرض";
+
+void RaiseOn(GameEvent* channel, engine::Component* sender) {
+    if (channel) channel->Raise(sender);
+}
+}  // namespace
+
+TradingUI::TradingUI()
+    : onCancelTrading(&GameEvent::Get(Channels::OnCancelTrading)),
+      onMakeOfferClicked(&GameEvent::Get(Channels::OnMakeOfferClicked)),
+      onMakeOfferAccepted(&GameEvent::Get(Channels::OnMakeOfferAccepted)) {}
+
+void TradingUI::Awake() {
+    SetupListeners();
+}
+
+void TradingUI::SetupListeners() {
+    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
+    if (listeners.size() > 0) OnTradeChoosePlayerListener = listeners[0];
+    if (listeners.size() > 1) OnMakeOfferValidatedListener = listeners[1];
+    if (listeners.size() > 2) onMakeTradeListener = listeners[2];
+    if (OnTradeChoosePlayerListener)
+        OnTradeChoosePlayerListener->response.AddListener(
+            [this](engine::Component* sender, const Payload&) {
+                OnChoosePlayer(dynamic_cast<PlayerBehavior*>(sender));
+            });
+    if (OnMakeOfferValidatedListener)
+        OnMakeOfferValidatedListener->response.AddListener(
+            [this](engine::Component*, const Payload& data) {
+                if (const auto* offer = data.As<OnMakeOfferValidatedEventData>())
+                    OnValidated(*offer);
+            });
+    if (onMakeTradeListener)
+        onMakeTradeListener->response.AddListener(
+            [this](engine::Component*, const Payload&) { OnCancel(); });
+}
+
+void TradingUI::Setup(PlayerBehavior* player, const std::vector<PlayerBehavior*>& otherPlayers) {
+    trader = player;
+    for (PlayerBehavior* other : otherPlayers) InstantiateTradingToken(other);
+    Relayout(tokensParent);
+    AddButton(cancelButton, traderButtonsTransform, &TradingUI::OnCancel);
+    SetPrompt(kChoosePartner);
+}
+
+void TradingUI::InstantiateTradingToken(PlayerBehavior* p) {
+    if (!p || !tokensParent || !TradingToken.valid()) return;
+    engine::GameObject* copy = TradingToken.Instantiate(tokensParent);
+    if (auto* chooser = copy ? copy->GetComponent<aqar::TradingToken>() : nullptr)
+        chooser->Setup(p);
+}
+
+void TradingUI::OnChoosePlayer(PlayerBehavior* player) {
+    if (!player) return;
+    tradee = player;
+    DestroyChildren(tokensParent);  // the choosers
+    ShowPlayerPanels();
+    AddButton(makeOfferButton, traderButtonsTransform, &TradingUI::OnMakeOfferClicked);
+    SetPrompt(kComposeOffer);
+}
+
+void TradingUI::ShowPlayerPanels() {
+    if (!panelsParent || !TradingPanel.valid()) return;
+    engine::GameObject* first = TradingPanel.Instantiate(panelsParent);
+    engine::GameObject* second = TradingPanel.Instantiate(panelsParent);
+    traderPanel = first ? first->GetComponent<aqar::TradingPanel>() : nullptr;
+    tradeePanel = second ? second->GetComponent<aqar::TradingPanel>() : nullptr;
+    if (traderPanel) traderPanel->Setup(trader, false);
+    if (tradeePanel) tradeePanel->Setup(tradee, true);
+    Relayout(panelsParent);
+}
+
+void TradingUI::OnMakeOfferClicked() {
+    RaiseOn(onMakeOfferClicked, this);
+}
+
+void TradingUI::OnValidated(const OnMakeOfferValidatedEventData& data) {
+    DestroyChildren(traderButtonsTransform);
+    SetupTradeeButtons();
+    if (tradee) SetPrompt(("هل يقبل " + tradee->playerName + " العرض؟").c_str());
+    if (!tradee || !tradee->isComputer) return;
+    switch (PlayerStrategy::ChooseTradeeAction(trader, tradee, data)) {
+        case TradeeOption::REFUSE_OFFER:
+            OnCancel();
+            break;
+        case TradeeOption::ACCEPT_OFFER:
+            OnAccept();
+            break;
+    }
+}
+
+void TradingUI::SetupTradeeButtons() {
+    AddButton(acceptOfferButton, tradeeButtonsTransform, &TradingUI::OnAccept);
+    AddButton(refuseOfferButton, tradeeButtonsTransform, &TradingUI::OnCancel);
+}
+
+void TradingUI::OnAccept() {
+    RaiseOn(onMakeOfferAccepted, this);
+}
+
+void TradingUI::OnRefuse() {
+    OnCancel();
+}
+
+void TradingUI::OnCancel() {
+    RaiseOn(onCancelTrading, this);
+    ResetUI();
+}
+
+void TradingUI::ResetUI() {
+    trader = nullptr;
+    tradee = nullptr;
+    traderPanel = nullptr;
+    tradeePanel = nullptr;
+    DestroyChildren(tokensParent);
+    DestroyChildren(panelsParent);
+    DestroyChildren(traderButtonsTransform);
+    DestroyChildren(tradeeButtonsTransform);
+    SetPrompt("");
+}
+
+void TradingUI::DestroyChildren(engine::GameObject* t) {
+    if (!t) return;
+    for (const auto& child : t->Children()) engine::GameObject::Destroy(child.get());
+}
+
+void TradingUI::AddButton(const engine::Template& button, engine::GameObject* parent,
+                          void (TradingUI::*action)()) {
+    if (!button.valid() || !parent) return;
+    engine::GameObject* copy = button.Instantiate(parent);
+    auto* press = copy ? copy->GetComponentInChildren<engine::Button>(true) : nullptr;
+    if (press) press->onClick.AddListener([this, action] { (this->*action)(); });
+    Relayout(parent);
+}
+
+void TradingUI::SetPrompt(const char* logical) {
+    if (promptText) promptText->text = engine::ArabicShaper::Shape(logical);
+}
+
+void TradingUI::Relayout(engine::GameObject* parent) {
+    if (!parent) return;
+    if (auto* layout = parent->GetComponent<StackLayout>()) layout->Refresh();
+}
+
+}  // namespace aqar

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "TradeFixture.h"
+
+using namespace screentest;
+using aqar::Addon;
+using aqar::PlayerBehavior;
+using engine::HeadlessLoop;
+
+namespace {
+class TradeFlow : public TradeTest {};
+}  // namespace
+
+// Trader gives 50 and one square, tradee 20 and two: the trader ends 30 down with the two.
+TEST_F(TradeFlow, MoneyAndSquaresOnBothSidesChangeHands) {
+    Open({false, false, false});
+    PlayerBehavior* trader = seat[0];
+    PlayerBehavior* tradee = seat[2];
+    Give(trader, 5);
+    Give(tradee, 7);
+    Give(tradee, 9);
+    Give(tradee, 4);  // a gas station the offer leaves out
+    Deed(7)->addon = Addon::GARAGE;
+    Deed(9)->isMortgaged = true;
+    StartTrade();
+    EXPECT_EQ(LiveChildren(Trading()->tokensParent), 2) << "one token per other player";
+    Choose(tradee);
+    auto* start = Last<aqar::OnStartTradingEventData>(C::OnStartTrading);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->trader, trader);
+    EXPECT_EQ(start->tradee, tradee);
+    EXPECT_EQ(LiveChildren(Trading()->tokensParent), 0);
+    EXPECT_EQ(LiveChildren(Trading()->panelsParent), 2);
+
+    Tap(9);
+    Tap(5);
+    Tap(7);
+    EXPECT_EQ(Rows(Panel(true)), (std::vector<std::string>{"Deed 9", "Deed 7"}));
+    EXPECT_EQ(Rows(Panel(false)), (std::vector<std::string>{"Deed 5"}));
+    SetMoney(false, 50);
+    SetMoney(true, 20);
+    EXPECT_EQ(Panel(false)->moneyText->text, "50");
+    EXPECT_EQ(Panel(true)->moneyText->text, "20");
+
+    PressTraderButton("MakeOfferButton(Clone)");
+    auto* offer = Last<aqar::OnMakeOfferValidatedEventData>(C::OnMakeOfferValidated);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->exchangedSquares, Squares({9, 7, 5})) << "tradee's first, as touched";
+    EXPECT_EQ(offer->traderAmount, 50);
+    EXPECT_EQ(offer->tradeeAmount, 20);
+    EXPECT_EQ(LiveChildren(Trading()->traderButtonsTransform), 0);
+    EXPECT_EQ(Captions(Trading()->tradeeButtonsTransform),
+              (std::vector<std::string>{Shaped("قبول"), Shaped("رفض")}));
+    // The offer is frozen: the money buttons and the squares no longer react.
+    for (bool side : {false, true}) {
+        Panel(side)->moneyButton->GetComponent<engine::Button>()->Press();
+        EXPECT_EQ(OpenChooser(), nullptr);
+    }
+    const int touches = Count(C::OnTouched);
+    Tap(7);
+    Tap(1);
+    EXPECT_EQ(Count(C::OnTouched), touches);
+
+    PressTradeeButton("AcceptOfferButton(Clone)");
+    EXPECT_EQ(Sequence({C::OnMakeTrade, C::OnCancelTrading, C::OnBalanceChanged}),
+              (std::vector<std::string>{"OnMakeTrade", "OnCancelTrading", "OnBalanceChanged",
+                                        "OnBalanceChanged"}))
+        << "the screen closes before anything moves";
+    EXPECT_EQ(trader->balance, 1200 - 30);
+    EXPECT_EQ(tradee->balance, 1200 + 30);
+    for (int n : {7, 9}) EXPECT_EQ(Deed(n)->owner, trader->playerName) << n;
+    EXPECT_EQ(Deed(5)->owner, tradee->playerName);
+    EXPECT_EQ(Deed(4)->owner, tradee->playerName);
+    EXPECT_EQ(Deed(7)->addon, Addon::GARAGE);
+    EXPECT_TRUE(Deed(9)->isMortgaged);
+    EXPECT_EQ(seat[1]->balance, 1200);
+    EXPECT_EQ(Count(C::OnCancelTrading), 1);
+    EXPECT_EQ(Manager(), nullptr);
+    EXPECT_EQ(LiveChildren(Trading()->panelsParent), 0);
+    EXPECT_EQ(LiveChildren(Trading()->tradeeButtonsTransform), 0);
+    for (aqar::SquareBehavior* square : board->squares)
+        EXPECT_EQ(square->state, aqar::SquareState::IDLE) << "highlights cleared";
+}
+
+TEST_F(TradeFlow, MoneyWithoutASquareIsRefusedAndComposingGoesOn) {
+    Open({false, false});
+    Give(seat[1], 7);
+    StartTrade();
+    Choose(seat[1]);
+    SetMoney(false, 40);
+    SetMoney(true, 30);
+    PressTraderButton("MakeOfferButton(Clone)");
+    EXPECT_EQ(Count(C::OnMakeOfferValidated), 0);
+    ASSERT_EQ(Count(C::OnAlert), 1);
+    EXPECT_EQ(*On(C::OnAlert)[0].data.As<std::string>(), "عليك اختيار مكان واحد على الأقل");
+
+    Tap(7);
+    PressTraderButton("MakeOfferButton(Clone)");
+    auto* offer = Last<aqar::OnMakeOfferValidatedEventData>(C::OnMakeOfferValidated);
+    ASSERT_NE(offer, nullptr) << "the refused offer left the trader composing";
+    EXPECT_EQ(offer->exchangedSquares, Squares({7}));
+    EXPECT_EQ(offer->traderAmount, 40);
+    EXPECT_EQ(offer->tradeeAmount, 30);
+}
+
+TEST_F(TradeFlow, TouchingASquareTwiceLeavesItOut) {
+    Open({false, false, false});
+    Give(seat[0], 5);
+    Give(seat[1], 7);
+    Give(seat[2], 9);
+    StartTrade();
+    Choose(seat[1]);
+    Tap(7);
+    Tap(5);
+    Tap(7);
+    EXPECT_TRUE(Rows(Panel(true)).empty());
+    // A touch on a third player's square, were it to arrive, belongs to neither side.
+    Touch(9, aqar::TouchContext::TRADING);
+    Touch(5, aqar::TouchContext::UPDATING);
+    PressTraderButton("MakeOfferButton(Clone)");
+    auto* offer = Last<aqar::OnMakeOfferValidatedEventData>(C::OnMakeOfferValidated);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->exchangedSquares, Squares({5}));
+    EXPECT_EQ(Rows(Panel(false)), (std::vector<std::string>{"Deed 5"}));
+    EXPECT_TRUE(Rows(Panel(true)).empty());
+}
+
+TEST_F(TradeFlow, ComputerPartnerRefusesAtOnce) {
+    Open({false, true});
+    Give(seat[0], 5);
+    Give(seat[1], 7);
+    StartTrade();
+    Choose(seat[1]);
+    Tap(7);
+    SetMoney(false, 500);  // even a generous offer
+    PressTraderButton("MakeOfferButton(Clone)");
+    EXPECT_EQ(Count(C::OnMakeOfferValidated), 1);
+    EXPECT_EQ(Count(C::OnCancelTrading), 1) << "closed in the same step";
+    EXPECT_EQ(Count(C::OnMakeTrade), 0);
+    EXPECT_EQ(Deed(7)->owner, seat[1]->playerName);
+    EXPECT_EQ(seat[0]->balance, 1200);
+    EXPECT_EQ(seat[1]->balance, 1200);
+    EXPECT_EQ(Manager(), nullptr);
+    EXPECT_EQ(LiveChildren(Trading()->tradeeButtonsTransform), 0);
+    EXPECT_EQ(LiveChildren(Trading()->panelsParent), 0);
+}
+
+TEST_F(TradeFlow, CancelBeforeChoosingAPartnerClosesAtOnce) {
+    Open({false, false});
+    Give(seat[1], 7);
+    StartTrade();
+    PressTraderButton("CancelButton(Clone)");
+    EXPECT_EQ(Count(C::OnCancelTrading), 1);
+    EXPECT_EQ(Count(C::OnStartTrading), 0);
+    EXPECT_EQ(Manager(), nullptr);
+    EXPECT_EQ(LiveChildren(Trading()->tokensParent), 0);
+    EXPECT_EQ(LiveChildren(Trading()->traderButtonsTransform), 0);
+    EXPECT_EQ(Deed(7)->owner, seat[1]->playerName);
+    EXPECT_EQ(seat[0]->balance, 1200);
+}

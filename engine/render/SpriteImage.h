@@ -1,0 +1,23 @@
+#pragma once
+// A picture as plain pixels: rows top to bottom, R, G, B, A bytes, straight alpha.
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct SpriteImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    bool valid() const {
+        return width > 0 && height > 0 &&
+               rgba.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    }
+    const std::uint8_t* Pixel(int x, int y) const {
+        return rgba.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + x) * 4;
+    }
+};
+
+}  // namespace engine

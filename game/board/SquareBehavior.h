@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
+#include "engine/render/Camera.h"
 #include "game/board/SquareState.h"
 #include "game/board/SquareType.h"
 #include "game/events/Channels.h"
@@ -28,6 +29,9 @@ class SquareBehavior : public engine::Component {
     static constexpr glm::vec4 litColor{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr glm::vec4 dimmedColor{0.5f, 0.5f, 0.5f, 1.0f};
 
+    // The camera taps are cast through: the main camera at creation, else the main camera
+    // at the first tap after one exists.
+    engine::Handle<engine::Camera> cam;
     // The renderer's material colour: lit or dimmed by the selection modes.
     glm::vec4 materialColor = litColor;
     engine::Handle<engine::GameObject> flag;  // marker now shown; empty when unowned
@@ -81,6 +85,9 @@ class SquareBehavior : public engine::Component {
 
   protected:
     void Awake() override;
+    // The tap test: when the primary pointer goes down, a ray from cam through the pointer;
+    // OnPlayerTouch when the first collider it meets is this square's (or a child's).
+    void Update() override;
 
   private:
     void AttachListeners();

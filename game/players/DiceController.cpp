@@ -1,12 +1,16 @@
 #include "game/players/DiceController.h"
 
-#include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/players/DiceStat.h"
 
 namespace aqar {
 
@@ -25,10 +29,87 @@ void DiceController::Start() {
 void DiceController::OnRollDice(bool move) {
     if (OnDiceStartedRolling) OnDiceStartedRolling->Raise(this);
     isMove = move;
-    // The thrown dice arrive with the physics; until then a roll waits for SettleWith, and game
-    // time keeps its speed so nothing else runs fast meanwhile.
-    areRolling = true;
+    const bool fresh = rolls == 0;
     rolls = 1;
+    if (!fresh) return;  // the dice in the air carry this request too
+    // A presentation holds the dice until it ends; the throw waits for it.
+    if (presenting()) {
+        throwDeferred_ = true;
+        return;
+    }
+    Throw();
+}
+
+void DiceController::Throw() {
+    throwDeferred_ = false;
+    rollingFor_ = 0.0f;
+    engine::Time::SetTimeScale(rollSpeedUpFactor);
+    if (die1) die1->RollDie();
+    if (die2) die2->RollDie();
+}
+
+void DiceController::ReadDice() {
+    // The dice's own step may not have run yet this frame.
+    die1->DetectSide();
+    die2->DetectSide();
+    value = die1->side + die2->side;
+    isDouble = die1->side == die2->side;
+    areRolling = die1->IsRolling() || die2->IsRolling();
+}
+
+void DiceController::Update() {
+    // Without both dice a roll waits for SettleWith.
+    if (!die1 || !die2) return;
+    if (throwDeferred_ && !presenting()) Throw();
+    ReadDice();
+    if (rolls <= 0 || throwDeferred_) return;
+    rollingFor_ += engine::Time::deltaTime();
+    if (!areRolling) {
+        OnRollStopped();
+    } else if (rollingFor_ >= settleTimeout) {
+        engine::Log::Warning("dice still moving after " + std::to_string(settleTimeout) +
+                             " s; taking the faces as they lie");
+        OnRollStopped();
+    }
+}
+
+std::shared_ptr<DiceRolledEventData> DiceController::EndRoll() {
+    rolls = 0;
+    throwDeferred_ = false;
+    engine::Time::SetTimeScale(1.0f);
+    if (!isMove && isDouble) isMove = true;
+    auto data = std::make_shared<DiceRolledEventData>();
+    data->diceValue = value;
+    data->isDouble = isDouble;
+    data->isMove = isMove;
+    return data;
+}
+
+void DiceController::OnRollStopped() {
+    Present(EndRoll());
+}
+
+// The first die's presentation announces the record, if one is given.
+void DiceController::Present(std::shared_ptr<DiceRolledEventData> announce) {
+    engine::Handle<DiceController> self = HandleAs<DiceController>();
+    auto ended = [self] {
+        DiceController* c = self.Get();
+        if (c && c->presenting_ > 0) --c->presenting_;
+    };
+    presenting_ = 0;
+    for (DiceStat* die : {die1, die2}) {
+        if (!die) continue;
+        ++presenting_;
+        if (die != die1 || !announce) {
+            die->ShowResult(ended);
+            continue;
+        }
+        die->ShowResult([self, ended, announce] {
+            ended();
+            DiceController* c = self.Get();
+            if (c && c->diceRolled) c->diceRolled->Raise(c, Payload::Share(announce));
+        });
+    }
 }
 
 void DiceController::SettleWith(int side1, int side2) {
@@ -37,16 +118,11 @@ void DiceController::SettleWith(int side1, int side2) {
     value = side1 + side2;
     isDouble = side1 == side2;
     areRolling = false;
-    OnRollStopped();
-}
-
-void DiceController::OnRollStopped() {
-    rolls = 0;
-    if (!isMove && isDouble) isMove = true;
-    auto data = std::make_shared<DiceRolledEventData>();
-    data->diceValue = value;
-    data->isDouble = isDouble;
-    data->isMove = isMove;
+    std::shared_ptr<DiceRolledEventData> data = EndRoll();
+    if (die1) die1->side = side1;
+    if (die2) die2->side = side2;
+    // Dice already presenting finish that presentation rather than start a second one.
+    if (!presenting()) Present(nullptr);
     if (diceRolled) diceRolled->Raise(this, Payload::Share(data));
 }
 

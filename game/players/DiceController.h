@@ -1,40 +1,64 @@
 #pragma once
-// Starts the dice rolls of the board scene and announces their result. It raises
-// OnDiceStartedRolling for every roll request; the result is announced on OnDiceRolled once the
-// dice have settled (a roll that was not meant to move becomes a moving one on a double).
+// Owns the two dice of the board scene. A roll request throws them at rollSpeedUpFactor times
+// game speed; once both rest, the controller presents their faces and, when the first die's
+// presentation ends, announces the result on OnDiceRolled (a roll that was not meant to move
+// becomes a moving one on a double). A roll whose dice are still moving after settleTimeout
+// game seconds is taken as it lies, so a die that never sleeps cannot stall the game; a roll
+// requested while the dice are being presented is thrown once they are back at rest.
+
+#include <memory>
 
 #include "engine/core/Component.h"
 
 namespace aqar {
 
+class DiceStat;
 class GameEvent;
 class GameEventListener;
+struct DiceRolledEventData;
 
 class DiceController : public engine::Component {
   public:
     DiceController();
 
+    DiceStat* die1 = nullptr;
+    DiceStat* die2 = nullptr;
     int value = 0;  // sum of the faces up
     bool isDouble = false;
     bool isMove = false;
     bool areRolling = false;
     int rolls = 0;  // 1 while a thrown roll waits to settle
     float rollSpeedUpFactor = 3.0f;
+    float settleTimeout = 10.0f;  // game seconds
     GameEvent* diceRolled = nullptr;
     GameEvent* OnDiceStartedRolling = nullptr;
     GameEventListener* onDiceRollListener = nullptr;
 
-    // Starts a roll; a request while one is pending only replaces isMove.
+    // Starts a roll; a request while one is pending announces the start again and replaces
+    // isMove, without a second throw.
     void OnRollDice(bool move);
-    // The dice came to rest showing these faces (1 to 6): announces the pending roll.
+    // Ends the pending roll at once with these faces (1 to 6) and announces it without waiting
+    // for the presentation, which still plays; for tools and tests that skip the tumbling.
     // Faces out of range and calls with no roll pending are ignored.
     void SettleWith(int side1, int side2);
+    // Dice still showing a result.
+    bool presenting() const { return presenting_ > 0; }
 
   protected:
     void Start() override;
+    void Update() override;
 
   private:
+    void Throw();
+    void ReadDice();
     void OnRollStopped();
+    // The common end of a roll: back to normal speed, the jail double, this frame's record.
+    std::shared_ptr<DiceRolledEventData> EndRoll();
+    void Present(std::shared_ptr<DiceRolledEventData> announce);
+
+    float rollingFor_ = 0.0f;  // game seconds since the pending roll was thrown
+    int presenting_ = 0;       // dice whose presentation has not ended
+    bool throwDeferred_ = false;
 };
 
 }  // namespace aqar

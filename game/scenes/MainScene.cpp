@@ -9,10 +9,10 @@
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
 #include "game/hud/Consts.h"
-#include "game/players/DiceController.h"
 #include "game/players/GameManager.h"
 #include "game/players/Players.h"
 #include "game/scenes/BoardBuilder.h"
+#include "game/scenes/DiceBuilder.h"
 #include "game/scenes/ManagerTemplates.h"
 #include "game/scenes/SeatTemplates.h"
 
@@ -40,13 +40,6 @@ void AddGameManager(engine::GameObject* object) {
             C::OnTradeClicked, C::OnUpgradeClicked, C::OnMortgageClicked});
 }
 
-DiceController* AddDice(engine::GameObject* parent) {
-    engine::GameObject* object = engine::GameObject::Create("DiceController", parent);
-    auto* dice = object->AddComponent<DiceController>();
-    Listen(object, {Channels::OnRollDice});
-    return dice;
-}
-
 Consts* AddConsts(engine::GameObject* parent) {
     engine::GameObject* object = engine::GameObject::Create("Consts", parent);
     auto* consts = object->AddComponent<Consts>();
@@ -61,7 +54,7 @@ void BuildMainScene(const BoardContent& content) {
     AddPlayersListeners(playersObject);
     AddGameManager(root);
     Board* board = BoardBuilder::Build(content, root);
-    AddDice(root);
+    DiceBuilder::Build(root);
     Consts* consts = AddConsts(root);
     // The HUD manager's object and listeners go here, after the game manager's.
 

@@ -1,0 +1,85 @@
+#include "game/players/DiceStat.h"
+
+#include <limits>
+#include <utility>
+
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/tween/Tweens.h"
+#include "game/players/DiceRotations.h"
+
+namespace aqar {
+
+void DiceStat::Awake() {
+    rb = GetComponent<engine::Rigidbody>();
+    throwPosition = transform().position();
+    throwAngles = transform().eulerAngles();
+    throwScale = transform().localScale();
+}
+
+void DiceStat::Update() {
+    DetectSide();
+}
+
+float DiceStat::MarkerHeight(int index) const {
+    const engine::GameObject* marker = diceSides[static_cast<std::size_t>(index)].Get();
+    if (!marker) return -std::numeric_limits<float>::infinity();
+    return marker->GetTransform().position().y;
+}
+
+void DiceStat::DetectSide() {
+    if (side < 1 || side > 6) side = 1;
+    for (int i = 0; i < 6; ++i)
+        if (MarkerHeight(i) > MarkerHeight(side - 1)) side = i + 1;
+}
+
+bool DiceStat::IsRolling() const {
+    // A kinematic body reads as awake while a tween moves it; that is not a roll.
+    return rb && !rb->isKinematic() && !rb->IsSleeping();
+}
+
+void DiceStat::RollDie() {
+    if (!rb || IsRolling()) return;
+    rb->SetUseGravity(true);
+    rb->SetKinematic(false);
+    transform().SetLocalScale(glm::vec3(startScale));
+    // Through the body, so the impulses below meet the body at its throwing size.
+    rb->SetPosition(throwPosition);
+    const int a = engine::Random::Range(-30, 30);
+    const int b = engine::Random::Range(-30, 30);
+    const int c = engine::Random::Range(-30, 30);
+    rb->AddForce(throwForce);
+    rb->AddTorque(glm::vec3(static_cast<float>(a), static_cast<float>(b), static_cast<float>(c)));
+}
+
+void DiceStat::ShowResult(std::function<void()> onComplete) {
+    if (rb) {
+        rb->SetUseGravity(false);
+        rb->SetKinematic(true);
+    }
+    engine::Transform& t = transform();
+    engine::TweenSequence show = engine::Tweens::Sequence();
+    show.Append(engine::Tweens::Rotate(t, DiceRotations::For(side), showDuration))
+        .Join(engine::Tweens::Move(t, showPosition, showDuration))
+        .Join(engine::Tweens::Scale(t, scaleValue, showDuration))
+        .AppendInterval(showDelay)
+        .Append(engine::Tweens::Rotate(t, throwAngles, showDuration))
+        .Join(engine::Tweens::Move(t, throwPosition, showDuration))
+        .Join(engine::Tweens::Scale(t, throwScale, showDuration))
+        .SetLink(gameObject());
+    if (onComplete) show.OnComplete(std::move(onComplete));
+}
+
+void DiceStat::ResetDie() {
+    engine::Tweens::Kill(gameObject());
+    if (rb) {
+        rb->SetUseGravity(false);
+        rb->SetKinematic(true);
+    }
+    engine::Transform& t = transform();
+    t.SetPosition(throwPosition);
+    t.SetEulerAngles(throwAngles);
+    t.SetLocalScale(throwScale);
+}
+
+}  // namespace aqar

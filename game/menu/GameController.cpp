@@ -17,7 +17,11 @@ GameController* GameController::Instance() {
 }
 
 void GameController::Awake() {
-    if (Instance() && Instance() != this) {
+    if (GameController* live = Instance(); live && live != this) {
+        // The kept instance's loading screen went with the scene it came from: it takes this
+        // visit's, or a second game would load behind no bar at all.
+        if (!live->LoadingScreen) live->LoadingScreen = LoadingScreen;
+        if (!live->LoadingBarFill) live->LoadingBarFill = LoadingBarFill;
         engine::GameObject::Destroy(gameObject());
         return;
     }

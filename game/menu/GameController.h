@@ -1,7 +1,7 @@
 #pragma once
 // The menu's hand-over to the board scene: the seat list (true = computer seat) on an object
 // that survives scene loads. Only the first live instance counts; later copies remove
-// themselves at creation.
+// themselves at creation, handing it their loading screen when its own is gone.
 
 #include <memory>
 #include <vector>

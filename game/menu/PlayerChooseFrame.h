@@ -1,0 +1,29 @@
+#pragma once
+// One seat's frame in the seat selection. Its toggle, on for a computer seat, reports each
+// change to the selector above it with the frame's seat number.
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Toggle;
+}
+
+namespace aqar {
+
+class PlayerSelector;
+
+class PlayerChooseFrame : public engine::Component {
+  public:
+    int index = 0;
+    PlayerSelector* playerSelector = nullptr;  // found among the ancestors at creation
+
+    // Bound to the toggle's change.
+    void OnToggleComputer(bool value);
+    // The frame's toggle (on its object or below), or null.
+    engine::Toggle* toggle() const;
+
+  protected:
+    void Awake() override;
+};
+
+}  // namespace aqar

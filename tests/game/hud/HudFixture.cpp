@@ -132,7 +132,7 @@ void HudTest::Load(std::vector<bool> seats) {
     engine::SceneManager::RegisterScene("HudMain",
                                         [built](engine::SceneBuild&) { BuildScene(built); });
     engine::SceneManager::LoadScene("HudMain");
-    RunFrames(1);
+    RunFrames(2);  // the scene goes live at the end of the first; Start runs in the second
     engine::GameObject* root = engine::GameObject::Find("GameManager");
     ASSERT_NE(root, nullptr);
     gm = root->GetComponent<aqar::GameManager>();

@@ -9,9 +9,14 @@
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
 #include "game/hud/Consts.h"
+#include "game/hud/HUDManager.h"
 #include "game/players/GameManager.h"
 #include "game/players/Players.h"
+#include "game/camera/BoardBounds.h"
+#include "game/scenes/AuctionTradeTemplates.h"
 #include "game/scenes/BoardBuilder.h"
+#include "game/scenes/CameraBuilder.h"
+#include "game/scenes/HudBuilder.h"
 #include "game/scenes/DiceBuilder.h"
 #include "game/scenes/ManagerTemplates.h"
 #include "game/scenes/SeatTemplates.h"
@@ -31,13 +36,16 @@ void AddPlayersListeners(engine::GameObject* object) {
                     C::OnSkipTurn, C::OnGiveJailCard, C::OnTeleport, C::OnJail, C::OnLeaveJail});
 }
 
-void AddGameManager(engine::GameObject* object) {
+GameManager* AddGameManager(engine::GameObject* object) {
     namespace C = Channels;
     auto* manager = object->AddComponent<GameManager>();
     manager->fundraisingManager = MakeFundraisingManagerTemplate();
+    manager->auctionManager = MakeAuctionManagerTemplate();
+    manager->tradingManager = MakeTradingManagerTemplate();
     Listen(object,
            {C::OnDiceRolled, C::OnAuctionClicked, C::OnStartFundraising, C::OnEndTurnClicked,
             C::OnTradeClicked, C::OnUpgradeClicked, C::OnMortgageClicked});
+    return manager;
 }
 
 Consts* AddConsts(engine::GameObject* parent) {
@@ -52,11 +60,16 @@ void BuildMainScene(const BoardContent& content) {
     engine::GameObject* root = engine::GameObject::Create("GameManager");
     engine::GameObject* playersObject = engine::GameObject::Create("Players", root);
     AddPlayersListeners(playersObject);
-    AddGameManager(root);
+    GameManager* manager = AddGameManager(root);
     Board* board = BoardBuilder::Build(content, root);
     DiceBuilder::Build(root);
     Consts* consts = AddConsts(root);
-    // The HUD manager's object and listeners go here, after the game manager's.
+    CameraBuilder::Build(nullptr, BoardBounds::FromContent(content));
+    // After the game manager's listeners (it must hear OnStartFundraising first) and before
+    // the players component, whose creation opens the first turn the HUD must show.
+    HUDManager* hud = BuildHud(*manager, *consts);
+    hud->AuctionUI = MakeAuctionUITemplate();
+    hud->TradingUI = MakeTradingUITemplate();
 
     auto* players = playersObject->AddComponent<Players>();
     players->consts = consts;

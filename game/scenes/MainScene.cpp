@@ -1,6 +1,7 @@
 #include "game/scenes/MainScene.h"
 
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -56,30 +57,68 @@ Consts* AddConsts(engine::GameObject* parent) {
 }
 }  // namespace
 
-void BuildMainScene(const BoardContent& content) {
-    engine::GameObject* root = engine::GameObject::Create("GameManager");
-    engine::GameObject* playersObject = engine::GameObject::Create("Players", root);
-    AddPlayersListeners(playersObject);
-    GameManager* manager = AddGameManager(root);
-    Board* board = BoardBuilder::Build(content, root);
-    DiceBuilder::Build(root);
-    Consts* consts = AddConsts(root);
-    CameraBuilder::Build(nullptr, BoardBounds::FromContent(content));
+// The scene's build in stages, so that a background load can spread it over frames and report
+// its progress; the parts built by one stage are handed to the next.
+struct MainSceneStages {
+    std::shared_ptr<const BoardContent> content;
+    engine::GameObject* root = nullptr;
+    engine::GameObject* playersObject = nullptr;
+    GameManager* manager = nullptr;
+    Board* board = nullptr;
+    Consts* consts = nullptr;
+
+    void Managers() {
+        root = engine::GameObject::Create("GameManager");
+        playersObject = engine::GameObject::Create("Players", root);
+        AddPlayersListeners(playersObject);
+        manager = AddGameManager(root);
+    }
+    void BoardAndDice() {
+        board = BoardBuilder::Build(*content, root);
+        DiceBuilder::Build(root);
+    }
+    void SeatsAndCamera() {
+        consts = AddConsts(root);
+        CameraBuilder::Build(nullptr, BoardBounds::FromContent(*content));
+    }
     // After the game manager's listeners (it must hear OnStartFundraising first) and before
     // the players component, whose creation opens the first turn the HUD must show.
-    HUDManager* hud = BuildHud(*manager, *consts);
-    hud->AuctionUI = MakeAuctionUITemplate();
-    hud->TradingUI = MakeTradingUITemplate();
+    void Hud() {
+        HUDManager* hud = BuildHud(*manager, *consts);
+        hud->AuctionUI = MakeAuctionUITemplate();
+        hud->TradingUI = MakeTradingUITemplate();
+    }
+    void Seats() {
+        auto* players = playersObject->AddComponent<Players>();
+        players->consts = consts;
+        players->board = board;
+        players->startBalance = content->startBalance;
+    }
+};
 
-    auto* players = playersObject->AddComponent<Players>();
-    players->consts = consts;
-    players->board = board;
-    players->startBalance = content.startBalance;
+void BuildMainScene(const BoardContent& content) {
+    MainSceneStages stages;
+    stages.content = std::make_shared<const BoardContent>(content);
+    stages.Managers();
+    stages.BoardAndDice();
+    stages.SeatsAndCamera();
+    stages.Hud();
+    stages.Seats();
+}
+
+void AddMainSceneSteps(const BoardContent& content, engine::SceneBuild& build) {
+    auto stages = std::make_shared<MainSceneStages>();
+    stages->content = std::make_shared<const BoardContent>(content);
+    stages->Managers();
+    build.AddStep([stages] { stages->BoardAndDice(); });
+    build.AddStep([stages] { stages->SeatsAndCamera(); });
+    build.AddStep([stages] { stages->Hud(); });
+    build.AddStep([stages] { stages->Seats(); });
 }
 
 int RegisterMainScene(const BoardContent& content) {
     return engine::SceneManager::RegisterScene(
-        "Main", [content](engine::SceneBuild&) { BuildMainScene(content); });
+        "Main", [content](engine::SceneBuild& build) { AddMainSceneSteps(content, build); });
 }
 
 }  // namespace aqar

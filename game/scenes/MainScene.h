@@ -7,10 +7,17 @@
 
 #include "game/content/ContentDefs.h"
 
+namespace engine {
+class SceneBuild;
+}
+
 namespace aqar {
 
 // Builds the scene's objects into the scene being built (or the active scene).
 void BuildMainScene(const BoardContent& content);
+// The same build as steps of a scene load: the managers at once, then the board with the dice,
+// the seats' templates with the camera, the HUD, and the players component last.
+void AddMainSceneSteps(const BoardContent& content, engine::SceneBuild& build);
 // Registers "Main" with a copy of the content; returns its build index.
 int RegisterMainScene(const BoardContent& content);
 

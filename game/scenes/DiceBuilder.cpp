@@ -1,12 +1,15 @@
 #include "game/scenes/DiceBuilder.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Models.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
@@ -20,10 +23,7 @@ namespace {
 
 constexpr float kWallThickness = 0.2f;
 constexpr float kFloorThickness = 0.2f;
-// Pips in a face's own two axes, from -1 to 1, and their spacing as a share of the side.
-constexpr float kPipSpacing = 0.26f;
-constexpr float kPipSize = 0.17f;
-constexpr float kPipDepth = 0.03f;
+constexpr glm::vec4 kDieColor{0.98f, 0.97f, 0.93f, 1.0f};
 
 struct DieSetup {
     const char* name;
@@ -41,41 +41,22 @@ constexpr std::array<DieSetup, 2> kDice{{
     {"Die2", {-1.2f, 0.175f, 0.35f}, {270.0f, 285.0f, -20.0f}, {0.4f, 1.0f, -0.4f}},
 }};
 
-const std::vector<glm::vec2>& Pips(int value) {
-    static const std::vector<std::vector<glm::vec2>> pips = {
-        {{0, 0}},
-        {{-1, -1}, {1, 1}},
-        {{-1, -1}, {0, 0}, {1, 1}},
-        {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
-        {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}},
-        {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}},
-    };
-    return pips[static_cast<std::size_t>(value - 1)];
-}
-
-// Local angles that turn a marker's +Y onto the die's face normal.
-glm::vec3 MarkerAngles(glm::vec3 normal) {
-    if (normal.y > 0.5f) return {0, 0, 0};
-    if (normal.y < -0.5f) return {180, 0, 0};
-    if (normal.x > 0.5f) return {0, 0, -90};
-    if (normal.x < -0.5f) return {0, 0, 90};
-    if (normal.z > 0.5f) return {90, 0, 0};
-    return {-90, 0, 0};
-}
-
 engine::GameObject* Marker(engine::GameObject* die, int value) {
-    const float side = DiceBuilder::kModelSide;
     const glm::vec3 normal = DiceRotations::FaceNormal(value);
     engine::GameObject* marker = engine::GameObject::Create("Side" + std::to_string(value), die);
-    marker->GetTransform().SetLocalPosition(normal * (side * 0.5f));
-    marker->GetTransform().SetLocalEulerAngles(MarkerAngles(normal));
-    for (glm::vec2 spot : Pips(value)) {
-        engine::GameObject* pip = engine::GameObject::Create("Pip", marker);
-        engine::Transform& t = pip->GetTransform();
-        t.SetLocalPosition(glm::vec3(spot.x, 0.0f, spot.y) * (side * kPipSpacing));
-        t.SetLocalScale(glm::vec3(kPipSize, kPipDepth, kPipSize) * side);
-    }
+    marker->GetTransform().SetLocalPosition(normal * (DiceBuilder::kModelSide * 0.5f));
     return marker;
+}
+
+// The shared die model, turned (and, where the two disagree on handedness, mirrored) so that
+// its face of each value lies where the markers say that value is.
+const engine::Models::SharedMesh& DieMesh() {
+    static const engine::Models::SharedMesh mesh = [] {
+        auto m = std::make_shared<engine::Mesh>();
+        m->Append(*engine::Models::DieMesh(), glm::mat4(DiceBuilder::ModelToDie()));
+        return engine::Models::SharedMesh(std::move(m));
+    }();
+    return mesh;
 }
 
 engine::GameObject* Block(const char* name, engine::GameObject* parent, glm::vec3 position,
@@ -108,6 +89,17 @@ void BuildTray(engine::GameObject* parent) {
 
 }  // namespace
 
+glm::mat3 DiceBuilder::ModelToDie() {
+    // Opposite faces follow from these three; both frames are signed axis permutations, so
+    // the inverse of the model's is its transpose.
+    glm::mat3 model, die;
+    for (int i = 0; i < 3; ++i) {
+        model[i] = engine::Models::DieFaceNormal(i + 1);
+        die[i] = DiceRotations::FaceNormal(i + 1);
+    }
+    return die * glm::transpose(model);
+}
+
 engine::GameObject* DiceBuilder::BuildDie(const char* name, engine::GameObject* parent,
                                           glm::vec3 position) {
     engine::GameObject* die = engine::GameObject::Create(name, parent);
@@ -128,7 +120,7 @@ engine::GameObject* DiceBuilder::BuildDie(const char* name, engine::GameObject* 
     box->SetFriction(0.2f);
     box->SetBounciness(0.25f);
 
-    engine::GameObject* shell = engine::GameObject::Create("Body", die);
+    engine::GameObject* shell = engine::Models::Create("Body", DieMesh(), kDieColor, die);
     shell->GetTransform().SetLocalScale(glm::vec3(kModelSide));
     for (int value = 1; value <= 6; ++value)
         stat->diceSides[static_cast<std::size_t>(value - 1)] = Marker(die, value)->GetHandle();

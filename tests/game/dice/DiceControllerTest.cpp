@@ -1,4 +1,5 @@
 #include <functional>
+#include <utility>
 
 #include "DiceFixture.h"
 #include "engine/tween/Tweens.h"
@@ -77,7 +78,12 @@ TEST_F(DiceTest, TimeRunsThreeTimesFasterOnlyUntilTheDiceRest) {
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 3.0f) << "frame " << frames;
         engine::HeadlessLoop::RunFrames(1);
         ++frames;
-        if (frames == 31) EXPECT_TRUE(waited) << "1.5 s of game time took over 30 frames";
+        if (frames == 28) {
+            EXPECT_FALSE(waited) << "1.5 s of game time took under 30 frames";
+        }
+        if (frames == 31) {
+            EXPECT_TRUE(waited) << "1.5 s of game time took over 30 frames";
+        }
     }
     ASSERT_EQ(dice->rolls, 0);
     ASSERT_GT(frames, 31) << "the dice rested too soon for the wait to tell";
@@ -102,19 +108,17 @@ TEST_F(DiceTest, ThePresentationShowsTheFacesAboveTheTrayThenPutsTheDiceBackAtRe
     const int side1 = dice->die1->side, side2 = dice->die2->side;
     EXPECT_TRUE(dice->presenting());
     engine::HeadlessLoop::RunSeconds(1.0f);  // into the hold
-    for (aqar::DiceStat* die : {dice->die1, dice->die2}) {
+    for (auto [die, settled] : {std::pair{dice->die1, side1}, std::pair{dice->die2, side2}}) {
         ExpectNear(die->transform().position(), die->showPosition, 1e-3f, "shown at");
         ExpectNear(die->transform().localScale(), glm::vec3(die->scaleValue), 1e-3f, "shown at");
         EXPECT_TRUE(die->rb->isKinematic());
         EXPECT_FALSE(die->IsRolling());
         const glm::vec3 marker =
-            die->diceSides[static_cast<std::size_t>(die->side - 1)]->GetTransform().position();
+            die->diceSides[static_cast<std::size_t>(settled - 1)]->GetTransform().position();
         EXPECT_GT(glm::dot(glm::normalize(marker - die->transform().position()),
                            aqar::DiceRotations::kFacing),
                   0.999f);
     }
-    EXPECT_EQ(dice->die1->side, side1);
-    EXPECT_EQ(dice->die2->side, side2);
 
     ASSERT_TRUE(engine::HeadlessLoop::RunUntil([&] { return !announced.empty(); }, kMaxFrames));
     EXPECT_EQ(announced.back().diceValue, side1 + side2);
@@ -192,7 +196,9 @@ TEST(DiceWithoutDice, ARollWaitsForItsFacesToBeGiven) {
     engine::GameObject* object = engine::GameObject::Create("DiceController");
     auto* controller = object->AddComponent<aqar::DiceController>();
     int heard = 0;
-    auto* l = object->AddComponent<aqar::GameEventListener>(
+    // On an object of its own: the controller takes its object's first listener as its
+    // OnRollDice listener, whatever channel that listener hears.
+    auto* l = engine::GameObject::Create("Probe")->AddComponent<aqar::GameEventListener>(
         &aqar::GameEvent::Get(aqar::Channels::OnDiceRolled));
     l->response.AddListener([&](engine::Component*, const aqar::Payload& d) {
         if (auto* r = d.As<aqar::DiceRolledEventData>()) heard = r->diceValue;

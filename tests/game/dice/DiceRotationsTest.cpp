@@ -4,8 +4,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Models.h"
+#include "game/camera/BoardBounds.h"
 #include "game/players/DiceRotations.h"
 #include "game/players/DiceStat.h"
+#include "game/scenes/CameraBuilder.h"
 #include "game/scenes/DiceBuilder.h"
 
 namespace {
@@ -20,27 +25,59 @@ class DieFaces : public ::testing::Test {
     }
     void TearDown() override { engine::Engine::Reset(); }
 
+    glm::vec3 MarkerAt(int face) const {
+        return die->diceSides[static_cast<std::size_t>(face - 1)]->GetTransform().position();
+    }
     glm::vec3 MarkerDirection(int face) const {
-        const glm::vec3 at =
-            die->diceSides[static_cast<std::size_t>(face - 1)]->GetTransform().position();
-        return glm::normalize(at - object->GetTransform().position());
+        return glm::normalize(MarkerAt(face) - object->GetTransform().position());
     }
 
     engine::GameObject* object = nullptr;
     aqar::DiceStat* die = nullptr;
 };
 
-// Each presentation angle must turn its own face's marker highest and towards the camera.
-TEST_F(DieFaces, EveryPresentationAngleShowsItsOwnFace) {
+// The board camera's start view must see the face each presentation angle is for: its marker
+// stands highest above the view plane, towards the viewer, of the six.
+TEST_F(DieFaces, EveryPresentationAngleTurnsItsOwnFaceToTheBoardCamera) {
+    aqar::BoardBounds bounds{{-4.5f, -0.1f, -4.5f}, {4.5f, 0.1f, 4.5f}};
+    aqar::CameraBuilder::Build(nullptr, bounds);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 towardsViewer = -camera->transform().forward();
     for (int face = 1; face <= 6; ++face) {
         SCOPED_TRACE(face);
         object->GetTransform().SetEulerAngles(aqar::DiceRotations::rotations[face - 1]);
-        die->side = face == 1 ? 6 : 1;  // start from another face
-        die->DetectSide();
-        EXPECT_EQ(die->side, face);
-        const glm::vec3 facing = MarkerDirection(face);
-        EXPECT_NEAR(glm::dot(facing, aqar::DiceRotations::kFacing), 1.0f, 1e-4f);
+        int nearest = 0;
+        float best = -1e9f;
+        for (int other = 1; other <= 6; ++other) {
+            const float height = glm::dot(MarkerAt(other), towardsViewer);
+            if (height > best) best = height, nearest = other;
+        }
+        EXPECT_EQ(nearest, face);
+        EXPECT_GT(glm::dot(MarkerDirection(face), towardsViewer), 0.99f);
+        EXPECT_NEAR(glm::dot(MarkerDirection(face), aqar::DiceRotations::kFacing), 1.0f, 1e-4f);
     }
+}
+
+TEST_F(DieFaces, TheModelShowsEachValueWhereItsMarkerIsAndOppositesAddUpToSeven) {
+    const glm::mat3 turn = aqar::DiceBuilder::ModelToDie();
+    const float half = aqar::DiceBuilder::kModelSide * 0.5f;
+    for (int face = 1; face <= 6; ++face) {
+        SCOPED_TRACE(face);
+        const glm::vec3 normal = aqar::DiceRotations::FaceNormal(face);
+        EXPECT_EQ(turn * engine::Models::DieFaceNormal(face), normal);
+        EXPECT_EQ(normal, -aqar::DiceRotations::FaceNormal(7 - face));
+        const glm::vec3 local = die->diceSides[static_cast<std::size_t>(face - 1)]
+                                    ->GetTransform()
+                                    .localPosition();
+        EXPECT_LT(glm::length(local - normal * half), 1e-6f);
+    }
+    // The die draws: its body carries the model.
+    engine::GameObject* body = object->FindChild("Body");
+    ASSERT_NE(body, nullptr);
+    auto* filter = body->GetComponent<engine::MeshFilter>();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_GT(filter->sharedMesh()->triangleCount(), 0);
 }
 
 TEST_F(DieFaces, ADieOnAnEdgeReadsTheHigherFace) {
@@ -48,8 +85,10 @@ TEST_F(DieFaces, ADieOnAnEdgeReadsTheHigherFace) {
         float roll;  // degrees about Z
         int face;
     };
-    for (Case c : {Case{0, 1}, Case{40, 1}, Case{50, 2}, Case{-50, 4}, Case{130, 2}, Case{-130, 4},
-                   Case{180, 6}}) {
+    // Upright the five-face is up; a roll about Z tips the four-face (+X) or the three-face
+    // (-X) up, and a half turn brings the two-face up.
+    for (Case c : {Case{0, 5}, Case{40, 5}, Case{50, 4}, Case{-50, 3}, Case{130, 4}, Case{-130, 3},
+                   Case{180, 2}}) {
         SCOPED_TRACE(c.roll);
         object->GetTransform().SetEulerAngles({0, 0, c.roll});
         die->DetectSide();

@@ -1,5 +1,8 @@
 #include <array>
 #include <cmath>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "DiceFixture.h"
 
@@ -44,17 +47,42 @@ TEST_F(DiceTest, SeededThrowsRestInTheTrayWithFairFacesAndTheirOwnResult) {
                                        << faces[4] << " " << faces[5] << " " << faces[6];
 }
 
-TEST_F(DiceTest, TheSameSeedThrowsTheSameFaces) {
+namespace {
+// Where a throw ended, to the bit.
+struct Landing {
+    int side1, side2;
+    float restAfter;
+    glm::vec3 at1, at2;
+    glm::quat turn1, turn2;
+    bool operator==(const Landing&) const = default;
+};
+}  // namespace
+
+TEST_F(DiceTest, TheSameSeedThrowsTheSameDiceToTheBit) {
     auto run = [this] {
-        std::vector<std::pair<int, int>> sides;
+        std::vector<Landing> landings;
         for (int i = 0; i < 20; ++i) {
-            const Throw t = ThrowDice();
-            sides.emplace_back(t.side1, t.side2);
+            dice->OnRollDice(true);
+            EXPECT_TRUE(engine::HeadlessLoop::RunUntil([&] { return dice->rolls == 0; },
+                                                       kMaxFrames));
+            landings.push_back({dice->die1->side, dice->die2->side, engine::Time::time(),
+                                dice->die1->rb->position(), dice->die2->rb->position(),
+                                dice->die1->rb->rotation(), dice->die2->rb->rotation()});
+            EXPECT_TRUE(engine::HeadlessLoop::RunUntil([&] { return !dice->presenting(); },
+                                                       kMaxFrames));
         }
-        return sides;
+        return landings;
     };
-    const auto first = run();
+    const std::vector<Landing> first = run();
     TearDown();
     SetUp();
-    EXPECT_EQ(run(), first);
+    const std::vector<Landing> second = run();
+    ASSERT_EQ(second.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_TRUE(second[i] == first[i]) << i;
+    // Another seed throws otherwise.
+    TearDown();
+    SetUp();
+    engine::Random::InitState(7);
+    const std::vector<Landing> other = run();
+    EXPECT_FALSE(other == first);
 }

@@ -1,5 +1,6 @@
 #include "game/menu/PlayerSelector.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@ void PlayerSelector::Start() {
 void PlayerSelector::SyncWithSeats() {
     GameController* controller = GameController::Instance();
     if (!controller) return;
+    MendSeats(controller->players);
     const std::vector<bool>& seats = controller->players;
     const int wanted = static_cast<int>(seats.size());
     while (static_cast<int>(playerFrames.size()) < wanted &&
@@ -41,6 +43,17 @@ void PlayerSelector::SyncWithSeats() {
     else
         SetAllInteractable();
     ShowCount(wanted);
+}
+
+// A list handed over from elsewhere (the command line) may break the rules the clicks keep;
+// the scene starts from the nearest list within them.
+void PlayerSelector::MendSeats(std::vector<bool>& seats) {
+    const std::vector<bool> given = seats;
+    if (static_cast<int>(seats.size()) > kMaxSeats) seats.resize(kMaxSeats);
+    while (static_cast<int>(seats.size()) < kMinSeats) seats.push_back(false);
+    if (std::find(seats.begin(), seats.end(), false) == seats.end()) seats[0] = false;
+    if (seats != given)
+        engine::Log::Warning("PlayerSelector: the kept seat list broke the seat rules; mended");
 }
 
 void PlayerSelector::OnIncrease() {
@@ -78,6 +91,8 @@ void PlayerSelector::OnDecrease() {
     }
     engine::GameObject::Destroy(playerFrames.back().Get());
     playerFrames.pop_back();
+    // A person's seat may leave while another person stays: that one is now the last.
+    if (PersonFrames() == 1) LockLastPerson();
 }
 
 void PlayerSelector::ToggleIsComputer(int index, bool value) {

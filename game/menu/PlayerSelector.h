@@ -42,6 +42,7 @@ class PlayerSelector : public engine::Component {
     void LockLastPerson();
     int PersonFrames() const;
     void SyncWithSeats();
+    static void MendSeats(std::vector<bool>& seats);
     bool AddFrame(int seat);
     engine::Toggle* ToggleOf(int frame) const;
 };

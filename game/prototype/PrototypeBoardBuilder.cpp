@@ -1,6 +1,7 @@
 #include "game/prototype/PrototypeBoardBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/ui/RectTransform.h"
@@ -53,12 +54,13 @@ BoardSquare* MakeSquare(const PrototypeSquareDef& def, int number,
     image->color = SquareColor(def, property.get());
     image->raycastTarget = false;
     const glm::vec4 ink = W::TextOn(image->color);
+    // Name on top, price below it: the bottom band is left to the tokens.
     engine::Text* name =
-        W::Label("Name", o, {0, side * 0.15f}, {side - 4, side * 0.6f}, def.name, 11, ink);
+        W::Label("Name", o, {0, side * 0.25f}, {side - 4, side * 0.46f}, def.name, 11, ink);
     name->wrap = true;
     if (property)
-        W::Label("Price", o, {0, -side * 0.32f}, {side - 4, 16}, std::to_string(property->price),
-                 11, ink);
+        W::Label("Price", o, {0, -side * 0.04f}, {side - 4, 14}, std::to_string(property->price),
+                 10, ink);
 
     auto* square = o->AddComponent<BoardSquare>();
     square->sqaureType = def.type;
@@ -73,7 +75,7 @@ BoardSquare* MakeSquare(const PrototypeSquareDef& def, int number,
 }
 
 frog* MakeFrog(const PrototypeContent& c, engine::GameObject* board, const Grid& grid) {
-    engine::GameObject* o = W::Rect("Frog", board, {0, 0}, {12, 12}, {0, 0});
+    engine::GameObject* o = W::Rect("Frog", board, {0, 0}, {10, 10}, {0, 0});
     auto* image = o->AddComponent<engine::Image>();
     image->sprite = "round";
     image->color = {0.3f, 0.8f, 0.35f, 1};
@@ -90,6 +92,8 @@ frog* MakeFrog(const PrototypeContent& c, engine::GameObject* board, const Grid&
     view->rb = rb;
     view->worldMin = grid.worldMin;
     view->unitPixels = grid.unitPixels;
+    // Right of the price, clear of the names and of the tokens' band.
+    view->pixelOffset = {grid.unitPixels * 0.36f, -grid.unitPixels * 0.04f};
     return mover;
 }
 }  // namespace
@@ -105,20 +109,23 @@ glm::vec4 PrototypeBoardBuilder::TokenColor(int seat) {
 engine::Template PrototypeBoardBuilder::TokenTemplate(const std::string& unitName, int seat,
                                                       glm::vec2 worldMin, float unitPixels) {
     return engine::Template("Token " + std::to_string(seat + 1), [=](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>()->Place({0, 0}, {20, 20}, {0, 0});
+        const float size = std::round(unitPixels * 0.22f);
+        root.AddComponent<engine::RectTransform>()->Place({0, 0}, {size, size}, {0, 0});
         auto* image = root.AddComponent<engine::Image>();
         image->sprite = "round";
         image->color = TokenColor(seat);
         image->raycastTarget = false;
-        W::Label("Seat", &root, {0, 0}, {20, 20}, std::to_string(seat + 1), 12);
+        W::Label("Seat", &root, {0, 0}, {size, size}, std::to_string(seat + 1), size * 0.65f)
+            ->bold = true;
         root.AddComponent<Unit>()->unitName = unitName;
         auto* rb = root.AddComponent<engine::Rigidbody2D>();
         auto* view = root.AddComponent<TokenView>();
         view->rb = rb;
         view->worldMin = worldMin;
         view->unitPixels = unitPixels;
-        const float apart = unitPixels * 0.2f;
-        view->pixelOffset = {(seat % 2 == 0) ? -apart : apart, (seat < 2) ? apart : -apart};
+        // Side by side in the square's bottom band, so four on one square stay apart.
+        const float apart = unitPixels * 0.23f;
+        view->pixelOffset = {(static_cast<float>(seat % 4) - 1.5f) * apart, -unitPixels * 0.3f};
     });
 }
 

@@ -20,8 +20,8 @@ class frog;
 class PrototypeBoardBuilder {
   public:
     // The largest board, in canvas pixels, and where its centre sits from the canvas centre.
-    static constexpr glm::vec2 kBoardArea{456, 304};
-    static constexpr glm::vec2 kBoardCentre{0, 80};
+    static constexpr glm::vec2 kBoardArea{432, 288};
+    static constexpr glm::vec2 kBoardCentre{0, 92};
 
     struct Result {
         engine::GameObject* boardObject = nullptr;

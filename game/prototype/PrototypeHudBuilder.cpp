@@ -37,26 +37,29 @@ PrototypeHudBuilder::TurnButtons PrototypeHudBuilder::MakeTurnButtons(engine::Ga
 
 AuctionManager2D* PrototypeHudBuilder::MakeAuctionPanel(engine::GameObject* canvas,
                                                         int playerCount) {
-    engine::Image* back =
-        W::Panel("AuctionPanel", canvas, {0, -170}, {456, 170}, {0.1f, 0.12f, 0.15f, 0.92f});
+    engine::Image* back = W::Panel("AuctionPanel", canvas, {0, -168}, kAuctionSize,
+                                   {0.13f, 0.15f, 0.19f, 0.95f});
+    back->sprite = "round";
+    back->cornerRadius = 10;
     engine::GameObject* panel = back->gameObject();
     auto* auction = panel->AddComponent<AuctionManager2D>();
     auction->canvas = panel;
-    W::Label("Title", panel, {0, 68}, {200, 20}, "Auction", 14, kGold);
-    auction->nameText = W::Label("Item", panel, {-80, 40}, {280, 28}, "", 20);
-    auction->counterText = W::Label("Counter", panel, {160, 40}, {100, 30}, "", 24, kGold);
-    W::Label("PriceCaption", panel, {-185, 8}, {60, 20}, "Price", 12, kMuted);
-    auction->priceText = W::Label("Price", panel, {-115, 8}, {80, 22}, "", 18);
-    W::Label("BidderCaption", panel, {15, 8}, {60, 20}, "Bidder", 12, kMuted);
-    auction->bidderText = W::Label("Bidder", panel, {120, 8}, {150, 22}, "", 16);
+    W::Label("Title", panel, {0, 74}, {200, 20}, "Auction", 14, kGold);
+    auction->nameText = W::Label("Item", panel, {-50, 44}, {300, 28}, "", 20);
+    auction->counterText = W::Label("Counter", panel, {150, 44}, {100, 30}, "", 24, kGold);
+    W::Label("PriceCaption", panel, {-170, 8}, {60, 20}, "Price", 12, kMuted);
+    auction->priceText = W::Label("Price", panel, {-105, 8}, {80, 22}, "", 18);
+    W::Label("BidderCaption", panel, {10, 8}, {60, 20}, "Bidder", 12, kMuted);
+    auction->bidderText = W::Label("Bidder", panel, {110, 8}, {150, 22}, "", 16);
 
     const int n = std::max(playerCount, 1);
     const float gap = 8;
-    const float width = std::min(100.0f, (436 - gap * static_cast<float>(n - 1)) / n);
+    const float inner = kAuctionSize.x - 24;
+    const float width = std::min(100.0f, (inner - gap * static_cast<float>(n - 1)) / n);
     const float left = -(width * n + gap * (n - 1)) / 2 + width / 2;
     for (int i = 0; i < playerCount; ++i) {
         engine::Button* bid = W::Button("Bid " + std::to_string(i + 1), panel,
-                                        {left + static_cast<float>(i) * (width + gap), -45},
+                                        {left + static_cast<float>(i) * (width + gap), -50},
                                         {width, 36}, "Bid " + std::to_string(i + 1), 14);
         bid->gameObject()->GetComponent<engine::Image>()->color =
             PrototypeBoardBuilder::TokenColor(i) * glm::vec4(0.55f, 0.55f, 0.55f, 1) +
@@ -67,8 +70,8 @@ AuctionManager2D* PrototypeHudBuilder::MakeAuctionPanel(engine::GameObject* canv
 }
 
 glm::vec2 PrototypeHudBuilder::PanelPosition(int seat) {
-    const float x = 480 - 10 - kPanelSize.x / 2;
-    const float y = 270 - 8 - kPanelSize.y / 2;
+    const float x = 480 - 8 - kPanelSize.x / 2;
+    const float y = 270 - 6 - kPanelSize.y / 2;
     return {(seat % 2 == 0) ? -x : x, (seat % 4 < 2) ? y : -y};
 }
 
@@ -82,13 +85,13 @@ TowDPlayerHud* PrototypeHudBuilder::MakePlayerPanel(engine::GameObject* canvas, 
     auto* hud = panel->AddComponent<TowDPlayerHud>();
     hud->background = back;
     hud->gameSystem = gameSystem;
-    engine::Image* dot = W::Panel("Token", panel, {16, -19}, {14, 14},
+    engine::Image* dot = W::Panel("Token", panel, {16, -17}, {14, 14},
                                   PrototypeBoardBuilder::TokenColor(seat), {0, 1});
     dot->sprite = "round";
-    hud->nameText = W::Label("Name", panel, {10, -19}, {190, 24}, "", 18, {1, 1, 1, 1}, kTop);
+    hud->nameText = W::Label("Name", panel, {10, -17}, {190, 24}, "", 18, {1, 1, 1, 1}, kTop);
     hud->nameText->bold = true;
-    hud->balanceText = W::Label("Balance", panel, {0, -43}, {220, 20}, "", 16, kGold, kTop);
-    hud->propertiesParent = W::Rect("Properties", panel, {0, -66}, kRowSize, kTop);
+    hud->balanceText = W::Label("Balance", panel, {0, -39}, {220, 18}, "", 16, kGold, kTop);
+    hud->propertiesParent = W::Rect("Properties", panel, {0, -62}, kRowSize, kTop);
     hud->phObject = RowTemplate();
     return hud;
 }
@@ -101,13 +104,16 @@ engine::Template PrototypeHudBuilder::RowTemplate() {
         back->raycastTarget = false;
         auto* row = root.AddComponent<PropertyHUD>();
         row->row = &root;
-        row->panel = W::Panel("Swatch", &root, {-107, 0}, {10, 14}, {0, 0, 0, 0});
-        row->propertyName = W::Label("Name", &root, {-66, 0}, {72, 18}, "", 10, kInk);
+        // Across 240 units: swatch, name, level, then the three buttons.
+        row->panel = W::Panel("Swatch", &root, {-114, 0}, {8, 15}, {0, 0, 0, 0});
+        row->propertyName = W::Label("Name", &root, {-74, 0}, {68, 19}, "", 10, kInk);
         row->propertyName->align = engine::Text::Align::LEFT;
-        row->level = W::Label("Level", &root, {-12, 0}, {34, 18}, "Lvl 0", 10, kInk);
-        row->auction = W::Button("Auction", &root, {23, 0}, {34, 16}, "Auction", 8);
-        row->upgrade = W::Button("Upgrade", &root, {59, 0}, {34, 16}, "Upgrade", 8);
-        row->lease = W::Button("Lease", &root, {95, 0}, {34, 16}, "Lease", 8);
+        row->level = W::Label("Level", &root, {-25, 0}, {28, 19}, "Lvl 0", 10, kInk);
+        const char* captions[] = {"Auction", "Upgrade", "Lease"};
+        engine::Button** buttons[] = {&row->auction, &row->upgrade, &row->lease};
+        for (int i = 0; i < 3; ++i)
+            *buttons[i] = W::Button(captions[i], &root, {10.5f + 44 * static_cast<float>(i), 0},
+                                    {41, 17}, captions[i], 9);
     });
 }
 

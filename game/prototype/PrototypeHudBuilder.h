@@ -18,8 +18,10 @@ class TowDPlayerHud;
 
 class PrototypeHudBuilder {
   public:
-    static constexpr glm::vec2 kPanelSize{236, 255};
-    static constexpr glm::vec2 kRowSize{228, 18};
+    // Ten rows fit below a panel's name and balance; rows stand 20 units apart.
+    static constexpr glm::vec2 kPanelSize{248, 260};
+    static constexpr glm::vec2 kRowSize{240, 19};
+    static constexpr glm::vec2 kAuctionSize{432, 184};
 
     struct TurnButtons {
         engine::Button* roll = nullptr;

@@ -42,6 +42,22 @@ void GameSystem::Update() {
         EndGame();
     }
     if (state == GameState::RELEASE && !auctionManager->isAuctionRunning) ReleaseProperties();
+    ReleaseLeftoverDeeds();
+}
+
+void GameSystem::ReleaseLeftoverDeeds() {
+    // Winning an auction with the whole balance leaves the buyer at 0, lost outside any
+    // landing; without this their deeds would stay with them for good, earning rent.
+    if (state != GameState::ROLL_DICE || auctionManager->isAuctionRunning ||
+        playerManager->isMoving())
+        return;
+    for (Unit* unit : playerManager->playersUnits) {
+        if (!unit->didLose || unit->properties.empty()) continue;
+        releasing_ = unit->HandleAs<Unit>();
+        state = GameState::RELEASE;
+        ReleaseProperties();
+        return;
+    }
 }
 
 void GameSystem::MarkCurrentPanel() {
@@ -102,6 +118,7 @@ void GameSystem::HandleProperty(Unit& unit) {
     if (square && square->sqaureType == SqaureType::CLUB && !square->IsClubMemeber(unit))
         unit.balance -= square->clubRent;
     if (unit.balance <= 0) {
+        releasing_ = unit.HandleAs<Unit>();
         state = GameState::RELEASE;
         boardManager->RemoveClubMembership(unit);
         ReleaseProperties();
@@ -112,11 +129,13 @@ void GameSystem::HandleProperty(Unit& unit) {
 
 void GameSystem::ReleaseProperties() {
     if (state != GameState::RELEASE || !Wired()) return;
-    Unit* unit = playerManager->CurrentUnit();
-    if (unit && !unit->properties.empty())
+    Unit* unit = releasing_ ? releasing_.Get() : playerManager->CurrentUnit();
+    if (unit && !unit->properties.empty()) {
         DeadAuction(unit->properties.front(), *unit);
-    else
+    } else {
+        releasing_ = {};
         state = GameState::ROLL_DICE;
+    }
 }
 
 void GameSystem::DeadAuction(const std::shared_ptr<TwoDProperty>& property, Unit& unit) {

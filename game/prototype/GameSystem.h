@@ -1,7 +1,8 @@
 #pragma once
 // The prototype's game loop: the roll button moves the next player by 1 to 3 squares (twice
 // that from a bus square), the landing applies rent, lap pay and the club, and a player at 0
-// or below loses and has their deeds auctioned one after the other. Every frame it refreshes
+// or below loses and has their deeds auctioned one after the other; so has a player left at 0
+// by paying for a deed won at auction. Every frame it refreshes
 // the panels and ends the game when one player is left. The buy, auction and upgrade buttons
 // act for the player who rolled last, in any state.
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/prototype/GameState.h"
 #include "game/prototype/TwoDProperty.h"
 #include "game/prototype/Unit.h"
@@ -50,6 +52,10 @@ class GameSystem : public engine::Component {
     bool Wired() const;
     void PayRent(Unit& unit, TwoDProperty& property);
     void MarkCurrentPanel();
+    void ReleaseLeftoverDeeds();
+
+    // Whose deeds are being sold off; the current player unless a loser was found later.
+    engine::Handle<Unit> releasing_;
 };
 
 }  // namespace aqar

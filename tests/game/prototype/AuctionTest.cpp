@@ -58,6 +58,9 @@ TEST_F(PrototypeAuctionOfOwnDeed, WithoutBidsItIsSoldBackToTheSeller) {
     EXPECT_TRUE(log.Contains("Couldn't sell this property, returning to seller"));
     EXPECT_EQ(P("Blue Hill")->owner, "Player 1");
     EXPECT_EQ(U(0).balance, Unit::kStartBalance);
+    ClickBid(1);
+    EXPECT_TRUE(log.Contains("No Auction is runnig now")) << "a bid after the sale";
+    EXPECT_EQ(auction->price, 0);
 }
 
 TEST_F(PrototypeAuctionOfOwnDeed, BidRefusals) {
@@ -76,9 +79,6 @@ TEST_F(PrototypeAuctionOfOwnDeed, BidRefusals) {
     EXPECT_EQ(auction->price, 100);
     EXPECT_EQ(auction->bidderText->text, "Player 3");
     Seconds(10.1f);
-    log.Clear();
-    ClickBid(1);
-    EXPECT_TRUE(log.Contains("No Auction is runnig now"));
     EXPECT_EQ(U(2).balance, 0) << "the winning bid took all of it";
 }
 
@@ -120,4 +120,35 @@ TEST_F(PrototypeAuction, BeforeAnyAuctionThePanelShowsNone) {
     engine::LogCapture log;
     ClickBid(0);
     EXPECT_TRUE(log.Contains("No Auction is runnig now"));
+}
+
+TEST_F(PrototypeAuctionOfOwnDeed, ABuyerLeftAtZeroLosesAndTheirDeedsGoBackToTheBankOneByOne) {
+    StartAuction();
+    Give(2, "Red Road");
+    U(2).balance = 100;
+    ClickBid(2);
+    Seconds(10.1f);
+    ASSERT_EQ(P("Blue Hill")->owner, "Player 3");
+    ASSERT_EQ(U(2).balance, 0);
+    Frames(1);
+    EXPECT_TRUE(U(2).didLose);
+    EXPECT_EQ(game->state, GameState::RELEASE);
+    EXPECT_TRUE(auction->isAuctionRunning);
+    EXPECT_TRUE(auction->isReturning);
+    EXPECT_EQ(auction->item, P("Red Road")) << "the deed held longest goes first";
+
+    const int seatBefore = players->currentPlayerIndex;
+    Click("RollButton");
+    EXPECT_EQ(players->currentPlayerIndex, seatBefore) << "no roll while the deeds are sold";
+    ClickBid(1);
+    Seconds(10.1f);
+    EXPECT_EQ(P("Red Road")->owner, "Player 2");
+    EXPECT_EQ(U(2).balance, 0) << "the bank is paid, not the loser";
+    EXPECT_EQ(auction->item, P("Blue Hill"));
+    Seconds(10.1f);
+    EXPECT_FALSE(P("Blue Hill")->isOwned);
+    Frames(1);
+    EXPECT_TRUE(U(2).properties.empty());
+    EXPECT_EQ(game->state, GameState::ROLL_DICE);
+    EXPECT_FALSE(auction->isAuctionRunning);
 }

@@ -69,6 +69,15 @@ TEST_F(PrototypeLanding, RentGoesFromTheLanderToTheOwnerWithoutABalanceTest) {
     game->HandleProperty(U(1));
     EXPECT_EQ(U(1).balance, owner);
     EXPECT_TRUE(log.Contains("I Player 2 already own this property"));
+
+    // An unowned deed's owner "" differs from every name, yet nobody is there to be paid.
+    log.Clear();
+    U(2).sqaureNumber = SquareOf("Red Road");
+    game->HandleProperty(U(2));
+    EXPECT_EQ(U(2).balance, Unit::kStartBalance);
+    EXPECT_TRUE(log.Contains("player: Player 3 landed on property: Red Road"));
+    EXPECT_FALSE(log.Contains("is taking rent"));
+    EXPECT_FALSE(log.Contains("already own this property"));
 }
 
 TEST_F(PrototypeLanding, RentBelowZeroLosesAndTheDeedsAreAuctionedOneByOne) {

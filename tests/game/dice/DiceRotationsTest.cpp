@@ -96,4 +96,32 @@ TEST_F(DieFaces, ADieOnAnEdgeReadsTheHigherFace) {
     }
 }
 
+// The scan keeps the face it holds unless another marker is strictly higher, and a marker
+// that is missing never wins.
+TEST_F(DieFaces, OnEqualHeightsTheEarlierChoiceStays) {
+    struct Case {
+        int startSide;
+        int face;
+    };
+    auto place = [this](int face, float height) {
+        die->diceSides[static_cast<std::size_t>(face - 1)]->GetTransform().SetLocalPosition(
+            {0, height, 0});
+    };
+    for (Case c : {Case{4, 4}, Case{2, 2}, Case{1, 2}, Case{6, 2}, Case{0, 2}, Case{9, 2}}) {
+        SCOPED_TRACE(c.startSide);
+        for (int face = 1; face <= 6; ++face) place(face, -0.001f * face);
+        place(2, 0.004f);
+        place(4, 0.004f);
+        die->side = c.startSide;  // out of range is taken as face 1
+        die->DetectSide();
+        EXPECT_EQ(die->side, c.face);
+    }
+    engine::GameObject::Destroy(die->diceSides[1].Get());
+    engine::GameObject::Destroy(die->diceSides[3].Get());
+    engine::Engine::Frame(1.0f / 60);  // destruction takes effect at the end of the frame
+    die->side = 2;
+    die->DetectSide();
+    EXPECT_EQ(die->side, 1);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/auction/AuctionUI.h"
 #include "game/hud/AlertController.h"
 #include "game/hud/BankruptcyCard.h"
 #include "game/hud/ChanceCardUI.h"
@@ -25,6 +26,7 @@
 #include "game/hud/WinnerCard.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/strategy/PlayerStrategy.h"
+#include "game/trading/TradingUI.h"
 
 namespace aqar {
 
@@ -317,8 +319,20 @@ void HUDManager::OnEnterTrade(PlayerBehavior* player,
     }).SetLink(gameObject());
 }
 
-void HUDManager::ShowTradeUI(PlayerBehavior*, const std::vector<PlayerBehavior*>&) {
-    if (engine::GameObject* screen = Create(TradingUI)) currentUI = screen->GetHandle();
+void HUDManager::ShowTradeUI(PlayerBehavior* player,
+                             const std::vector<PlayerBehavior*>& otherPlayers) {
+    // The trader may have left the game during the pause; the negotiation closes as a cancel
+    // would, so the manager goes and the game UI comes back.
+    auto* screen = player && TradingUI.valid()
+                       ? TradingUI.Instantiate<aqar::TradingUI>(gameObject())
+                       : nullptr;
+    if (!screen) {
+        engine::Log::Warning("HUDManager: no trader or no trading screen; trading closed");
+        GameEvent::Get(Channels::OnCancelTrading).Raise(this);
+        return;
+    }
+    currentUI = screen->gameObject()->GetHandle();
+    screen->Setup(player, otherPlayers);
 }
 
 void HUDManager::DestroyGameUI() {
@@ -465,16 +479,19 @@ void HUDManager::ShowUseJailCard() {
     Create(useJailCard);
 }
 
-void HUDManager::ShowAuctionUI(Property*, PlayerBehavior* caller,
-                               const std::vector<PlayerBehavior*>&) {
-    engine::GameObject* screen = AuctionUI.valid() ? AuctionUI.Instantiate(gameObject()) : nullptr;
-    if (screen) {
-        currentUI = screen->GetHandle();
-        return;
+void HUDManager::ShowAuctionUI(Property* auctionedProperty, PlayerBehavior* caller,
+                               const std::vector<PlayerBehavior*>& bidders) {
+    engine::Handle<PlayerBehavior> called = engine::HandleOf(caller);
+    auto done = [this, called] { ShowTurnButtons(called.Get()); };
+    auto* screen =
+        AuctionUI.valid() ? AuctionUI.Instantiate<aqar::AuctionUI>(gameObject()) : nullptr;
+    if (!screen) {
+        // The deed stays unsold and the caller's turn goes on.
+        engine::Log::Warning("HUDManager: no auction screen; the deed stays unsold");
+        return done();
     }
-    // No auction screen yet: the deed stays unsold and the caller's turn goes on.
-    engine::Log::Warning("HUDManager: no auction screen; the deed stays unsold");
-    ShowTurnButtons(caller);
+    currentUI = screen->gameObject()->GetHandle();
+    screen->Setup(auctionedProperty, caller, bidders, done);
 }
 
 void HUDManager::AddAlert(const std::string& text) {

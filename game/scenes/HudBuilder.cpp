@@ -39,8 +39,8 @@ void BuildGameUi(engine::GameObject& ui, engine::Handle<GameManager> manager) {
     const glm::vec2 size{280, 100};
     Bind(MakeButton("EndTurn", &ui, "إنهاء الدور", {480, 90}, size, palette::kStop, bottom),
          manager, &GameManager::OnEndTurn);
-    // Trading comes with its own screen; until then the button is shown but not offered.
-    Unavailable(*MakeButton("Trade", &ui, "مقايضة", {160, 90}, size, palette::kCalm, bottom));
+    Bind(MakeButton("Trade", &ui, "مقايضة", {160, 90}, size, palette::kCalm, bottom), manager,
+         &GameManager::Trade);
     Bind(MakeButton("Mortgage", &ui, "رهن", {-160, 90}, size, palette::kCalm, bottom), manager,
          &GameManager::Mortgage);
     Bind(MakeButton("Upgrade", &ui, "تطوير", {-480, 90}, size, palette::kGo, bottom), manager,

@@ -52,8 +52,11 @@ void TradingManager::SetupListeners() {
     on(onTradeChoosePlayerListener, [this](engine::Component* sender, const Payload&) {
         OnChooseTradee(dynamic_cast<PlayerBehavior*>(sender));
     });
-    on(onCancelTradeListener,
-       [this](engine::Component*, const Payload&) { engine::GameObject::Destroy(gameObject()); });
+    on(onCancelTradeListener, [this](engine::Component*, const Payload&) {
+        // Removal waits for the end of the frame; until then nothing more may change hands.
+        closed_ = true;
+        engine::GameObject::Destroy(gameObject());
+    });
     on(onTouchListener, [this](engine::Component* sender, const Payload& d) {
         const auto* r = d.As<OnTouchedEventData>();
         if (r && r->touchContext == TouchContext::TRADING)
@@ -72,7 +75,7 @@ void TradingManager::StartedTrading(PlayerBehavior* player) {
 }
 
 void TradingManager::OnChooseTradee(PlayerBehavior* player) {
-    if (!player) return;
+    if (!player || tradee || closed_) return;
     tradee = player;
     auto data = std::make_shared<OnStartTradingEventData>();
     data->trader = trader;
@@ -81,7 +84,7 @@ void TradingManager::OnChooseTradee(PlayerBehavior* player) {
 }
 
 void TradingManager::ToggleProperty(SquareBehavior* square) {
-    if (!square) return;
+    if (!square || offerMade_ || closed_) return;
     if (square->IsOwnedBy(tradee))
         AddOrRemoveProperty(square, tradeeSquares);
     else if (square->IsOwnedBy(trader))
@@ -110,6 +113,7 @@ int TradingManager::RoundAmount(float amount) {
 }
 
 void TradingManager::OnMoneyChanged(float amount, bool isTradee) {
+    if (offerMade_ || closed_) return;
     const int rounded = RoundAmount(amount);
     if (isTradee)
         tradeeAmount = rounded;
@@ -118,6 +122,8 @@ void TradingManager::OnMoneyChanged(float amount, bool isTradee) {
 }
 
 void TradingManager::ValidateOffer() {
+    // A validated offer is frozen: one question to the tradee, one answer.
+    if (offerMade_ || closed_) return;
     if (tradeeSquares.empty() && traderSquares.empty()) {
         engine::Log::Info("Please select at least one Property before making the offer");
         RaiseOn(Alert, this, Payload::Of<std::string>(kNoSquareChosen));
@@ -129,11 +135,13 @@ void TradingManager::ValidateOffer() {
                                   traderSquares.end());
     data->traderAmount = traderAmount;
     data->tradeeAmount = tradeeAmount;
+    offerMade_ = true;
     RaiseOn(OnMakeOfferValidated, this, Payload::Share(data));
 }
 
 void TradingManager::MakeTrade() {
-    if (!trader || !tradee) return;
+    if (!trader || !tradee || !offerMade_ || traded_ || closed_) return;
+    traded_ = true;
     auto data = std::make_shared<OnMakeTradeEventData>();
     data->trader = trader;
     data->tradee = tradee;

@@ -51,6 +51,10 @@ class TradingManager : public engine::Component {
     void OnMoneyChanged(float amount, bool isTradee);
     void ValidateOffer();
     void MakeTrade();
+
+    bool offerMade_ = false;
+    bool traded_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace aqar

@@ -73,7 +73,8 @@ void TradingUI::InstantiateTradingToken(PlayerBehavior* p) {
 }
 
 void TradingUI::OnChoosePlayer(PlayerBehavior* player) {
-    if (!player) return;
+    // One partner per negotiation: the choosers stay until the end of the frame.
+    if (!player || tradee || closed_) return;
     tradee = player;
     DestroyChildren(tokensParent);  // the choosers
     ShowPlayerPanels();
@@ -97,6 +98,8 @@ void TradingUI::OnMakeOfferClicked() {
 }
 
 void TradingUI::OnValidated(const OnMakeOfferValidatedEventData& data) {
+    if (offerMade_ || closed_) return;
+    offerMade_ = true;
     DestroyChildren(traderButtonsTransform);
     SetupTradeeButtons();
     if (tradee) SetPrompt(("هل يقبل " + tradee->playerName + " العرض؟").c_str());
@@ -125,8 +128,14 @@ void TradingUI::OnRefuse() {
 }
 
 void TradingUI::OnCancel() {
+    // Refuse, cancel and the completed trade all end here; the game UI is rebuilt once.
+    if (closed_) return;
+    closed_ = true;
     RaiseOn(onCancelTrading, this);
     ResetUI();
+    // An emptied screen left behind would keep its prompt bar over the board and its
+    // listeners on the trading channels.
+    engine::GameObject::Destroy(gameObject());
 }
 
 void TradingUI::ResetUI() {

@@ -73,6 +73,9 @@ class TradingUI : public engine::Component {
                    void (TradingUI::*action)());
     void SetPrompt(const char* logical);
     static void Relayout(engine::GameObject* parent);
+
+    bool offerMade_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace aqar

@@ -155,7 +155,7 @@ TEST_F(AuctionTest, PersonRaisingByOneBeatsTheComputerAtSeventyOne) {
     EXPECT_TRUE(static_cast<bool>(Square(3)->flag));
     EXPECT_TRUE(log.Contains("inside on Auction ended: Deed 3"));
     EXPECT_EQ(Count(C::OnExitAuction), 1);
-    EXPECT_EQ(turnButtonsFor, std::vector<PlayerBehavior*>{person});
+    EXPECT_TRUE(TurnButtonsShown()) << "the caller's turn goes on";
     EXPECT_EQ(Auction(), nullptr);
     EXPECT_EQ(gm->gameObject()->FindChild("AuctionManager(Clone)"), nullptr);
 }

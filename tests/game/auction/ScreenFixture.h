@@ -1,7 +1,6 @@
 #pragma once
-// The Main scene with the auction and trade templates in place, a stand-in for the HUD manager
-// that opens the two screens under a canvas as the HUD does, a journal of the auction and trade
-// channels, and scripted clicks on widgets.
+// The Main scene as shipped, whose HUD manager opens the auction and trading screens, a journal
+// of the auction and trade channels, and scripted clicks on widgets.
 
 #include <memory>
 #include <string>
@@ -18,6 +17,7 @@
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionToken.h"
 #include "game/auction/AuctionUI.h"
+#include "game/hud/HUDManager.h"
 #include "game/scenes/AuctionTradeTemplates.h"
 #include "game/scenes/MainSceneFixture.h"
 #include "game/trading/MoneySlider.h"
@@ -49,27 +49,16 @@ class ScreenTest : public scenetest::MainSceneTest {
         input.reset();
     }
 
-    // The scene, then the managers' templates and the HUD stand-in, which so hears
-    // OnEnterAuction before any auction manager, as the HUD manager does.
+    // The scene as shipped: the game manager makes the auction and trading managers, the HUD
+    // manager opens the two screens. A journal object hears the auction and trade channels.
     void Open(std::vector<bool> seats) {
         Load(seats);
-        gm->auctionManager = aqar::MakeAuctionManagerTemplate();
-        gm->tradingManager = aqar::MakeTradingManagerTemplate();
-        hud = engine::GameObject::Create("HUD");
-        hud->AddComponent<engine::RectTransform>()->Stretch();
-        hud->AddComponent<engine::Canvas>();
-        Hear(C::OnEnterAuction, [this](engine::Component*, const aqar::Payload& d) {
-            const auto* r = d.As<aqar::OnEnterAuctionEventData>();
-            auto* ui = aqar::MakeAuctionUITemplate().Instantiate<aqar::AuctionUI>(hud);
-            aqar::PlayerBehavior* caller = r->auctionCaller;
-            ui->Setup(r->auctionedProperty, caller, *r->bidders,
-                      [this, caller] { turnButtonsFor.push_back(caller); });
-        });
-        Hear(C::OnEnterTrade, [this](engine::Component*, const aqar::Payload& d) {
-            const auto* r = d.As<aqar::OnEnterTradeEventData>();
-            auto* ui = aqar::MakeTradingUITemplate().Instantiate<aqar::TradingUI>(hud);
-            ui->Setup(r->player, r->otherPlayers);
-        });
+        engine::GameObject* real = engine::GameObject::Find("HUD");
+        ASSERT_NE(real, nullptr);
+        hudManager = real->GetComponent<aqar::HUDManager>();
+        ASSERT_NE(hudManager, nullptr);
+        hud = real;
+        listener = engine::GameObject::Create("Journal");
         for (std::string_view channel :
              {C::OnBid, C::OnUpdateBidValues, C::OnAuctionTimeout, C::OnExitAuction,
               C::OnModifyProperty, C::OnStartTrading, C::OnTradeChoosePlayer,
@@ -83,7 +72,8 @@ class ScreenTest : public scenetest::MainSceneTest {
     }
 
     void Hear(std::string_view channel, aqar::CustomGameEvent::Callback cb) {
-        auto* l = hud->AddComponent<aqar::GameEventListener>(&aqar::GameEvent::Get(channel));
+        auto* l =
+            listener->AddComponent<aqar::GameEventListener>(&aqar::GameEvent::Get(channel));
         l->response.AddListener(std::move(cb));
     }
 
@@ -107,8 +97,16 @@ class ScreenTest : public scenetest::MainSceneTest {
     // The screen alone, without a manager: nothing is sold when it times out.
     aqar::AuctionUI* OpenScreen(int n, std::vector<aqar::PlayerBehavior*> bidders) {
         auto* ui = aqar::MakeAuctionUITemplate().Instantiate<aqar::AuctionUI>(hud);
-        ui->Setup(Deed(n), Current(), bidders, [this] { turnButtonsFor.push_back(nullptr); });
+        ui->Setup(Deed(n), Current(), bidders, [] {});
         return ui;
+    }
+    // The game UI's turn buttons (children 0 to 3) as the HUD manager left them.
+    bool TurnButtonsShown() const {
+        engine::GameObject* ui = hudManager->GetGameUi();
+        if (!ui || ui->childCount() < 5) return false;
+        for (int i = 0; i < 4; ++i)
+            if (ui->GetChild(i)->GetTransform().localScale().x != 1.0f) return false;
+        return true;
     }
     // Every bid the screen applied, in order: each OnBid is followed by the new prices.
     std::vector<Bid> Bids() const {
@@ -138,7 +136,7 @@ class ScreenTest : public scenetest::MainSceneTest {
 
     aqar::TradingUI* Trading() const {
         engine::GameObject* o = hud->FindChild("TradingUI(Clone)");
-        return o ? o->GetComponent<aqar::TradingUI>() : nullptr;
+        return o && !o->isDestroyed() ? o->GetComponent<aqar::TradingUI>() : nullptr;
     }
     aqar::TradingManager* Manager() const {
         engine::GameObject* o = gm->gameObject()->FindChild("TradingManager(Clone)");
@@ -188,9 +186,10 @@ class ScreenTest : public scenetest::MainSceneTest {
         return nullptr;
     }
 
-    engine::GameObject* hud = nullptr;
+    engine::GameObject* hud = nullptr;  // the HUD manager's object
+    aqar::HUDManager* hudManager = nullptr;
+    engine::GameObject* listener = nullptr;
     std::unique_ptr<engine::ScriptedInput> input;
-    std::vector<aqar::PlayerBehavior*> turnButtonsFor;  // completions of the auction screen
 };
 
 }  // namespace screentest

@@ -125,6 +125,5 @@ TEST_F(HudTest, TradeWithoutATradingScreenKeepsTheGameUi) {
     RunSeconds(2);
     EXPECT_EQ(GameUi()->GetName(), "GameUI");
     EXPECT_TRUE(log.Contains("no trading screen"));
-    // The trade button is shown but not offered until trading comes.
-    EXPECT_FALSE(UiButton(1)->interactable);
+    EXPECT_TRUE(UiButton(1)->interactable) << "the trade button stays offered";
 }

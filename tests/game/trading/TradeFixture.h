@@ -13,9 +13,11 @@ namespace screentest {
 
 class TradeTest : public ScreenTest {
   protected:
-    // The trader's trade button, and the screen the HUD opens for it.
+    // The trader's trade command, and the screen the HUD opens for it after its pause.
     void StartTrade() {
         gm->Trade();
+        EXPECT_EQ(Trading(), nullptr) << "the screen waits for the HUD's pause";
+        engine::HeadlessLoop::RunUntil([this] { return Trading() != nullptr; }, 60 * 3);
         ASSERT_NE(Trading(), nullptr);
     }
     aqar::TradingToken* TokenFor(const aqar::PlayerBehavior* p) const {

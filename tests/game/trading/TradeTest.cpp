@@ -76,8 +76,7 @@ TEST_F(TradeFlow, MoneyAndSquaresOnBothSidesChangeHands) {
     EXPECT_EQ(seat[1]->balance, 1200);
     EXPECT_EQ(Count(C::OnCancelTrading), 1);
     EXPECT_EQ(Manager(), nullptr);
-    EXPECT_EQ(LiveChildren(Trading()->panelsParent), 0);
-    EXPECT_EQ(LiveChildren(Trading()->tradeeButtonsTransform), 0);
+    EXPECT_EQ(Trading(), nullptr);
     for (aqar::SquareBehavior* square : board->squares)
         EXPECT_EQ(square->state, aqar::SquareState::IDLE) << "highlights cleared";
 }
@@ -141,8 +140,7 @@ TEST_F(TradeFlow, ComputerPartnerRefusesAtOnce) {
     EXPECT_EQ(seat[0]->balance, 1200);
     EXPECT_EQ(seat[1]->balance, 1200);
     EXPECT_EQ(Manager(), nullptr);
-    EXPECT_EQ(LiveChildren(Trading()->tradeeButtonsTransform), 0);
-    EXPECT_EQ(LiveChildren(Trading()->panelsParent), 0);
+    EXPECT_EQ(Trading(), nullptr);
 }
 
 TEST_F(TradeFlow, CancelBeforeChoosingAPartnerClosesAtOnce) {
@@ -153,8 +151,7 @@ TEST_F(TradeFlow, CancelBeforeChoosingAPartnerClosesAtOnce) {
     EXPECT_EQ(Count(C::OnCancelTrading), 1);
     EXPECT_EQ(Count(C::OnStartTrading), 0);
     EXPECT_EQ(Manager(), nullptr);
-    EXPECT_EQ(LiveChildren(Trading()->tokensParent), 0);
-    EXPECT_EQ(LiveChildren(Trading()->traderButtonsTransform), 0);
+    EXPECT_EQ(Trading(), nullptr);
     EXPECT_EQ(Deed(7)->owner, seat[1]->playerName);
     EXPECT_EQ(seat[0]->balance, 1200);
 }

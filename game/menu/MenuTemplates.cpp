@@ -1,10 +1,17 @@
 #include "game/menu/MenuTemplates.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/Models.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -64,11 +71,80 @@ void BuildSeatToggle(GameObject& frame, PlayerChooseFrame& chooser) {
     });
 }
 
-GameObject* MakeDie(const std::string& name, GameObject* parent, glm::vec3 position) {
+GameObject* MakeDie(const std::string& name, GameObject* parent, glm::vec3 position,
+                    glm::vec3 tilt) {
     GameObject* die = GameObject::Create(name, parent);
     die->GetTransform().SetPosition(position);
-    die->GetTransform().SetLocalScale(glm::vec3(0.9f));
+    die->GetTransform().SetLocalEulerAngles(tilt);
+    die->GetTransform().SetLocalScale(glm::vec3(1.1f));
+    engine::Models::Die(die);
     return die;
+}
+
+// A beam of light: a wedge, a point at the bottom widening to the top, soft at its sides and
+// fading towards its far end. Painted once and kept in the sprite library.
+const char* BeamSprite() {
+    static const char* const kName = "menu-beam";
+    if (engine::SpriteLibrary::Contains(kName)) return kName;
+    engine::SpriteImage image;
+    image.width = 64;
+    image.height = 256;
+    image.rgba.resize(static_cast<std::size_t>(image.width * image.height * 4));
+    for (int y = 0; y < image.height; ++y) {
+        const float up = 1.0f - static_cast<float>(y) / static_cast<float>(image.height - 1);
+        const float halfWidth = 0.5f * up;  // of the picture's width, at this height
+        for (int x = 0; x < image.width; ++x) {
+            const float across = std::abs((static_cast<float>(x) + 0.5f) / image.width - 0.5f);
+            const float edge = halfWidth <= 0 ? 0 : std::clamp((halfWidth - across) / (halfWidth * 0.5f), 0.0f, 1.0f);
+            const float fade = 1.0f - 0.7f * up;
+            std::uint8_t* px = image.rgba.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
+            px[0] = px[1] = px[2] = 255;
+            px[3] = static_cast<std::uint8_t>(255.0f * edge * fade);
+        }
+    }
+    engine::SpriteLibrary::Add(kName, std::move(image));
+    return kName;
+}
+
+// A round glow, brightest in the middle and fading to nothing at its rim.
+const char* GlowSprite() {
+    static const char* const kName = "menu-glow";
+    if (engine::SpriteLibrary::Contains(kName)) return kName;
+    engine::SpriteImage image;
+    image.width = image.height = 128;
+    image.rgba.resize(static_cast<std::size_t>(image.width * image.height * 4));
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / image.width - 0.5f;
+            const float dy = (static_cast<float>(y) + 0.5f) / image.height - 0.5f;
+            const float falloff = std::clamp(1.0f - 2.0f * std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            std::uint8_t* px = image.rgba.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
+            px[0] = px[1] = px[2] = 255;
+            px[3] = static_cast<std::uint8_t>(255.0f * falloff * falloff);
+        }
+    }
+    engine::SpriteLibrary::Add(kName, std::move(image));
+    return kName;
+}
+
+// Beams of light fanning out from the centre, alternately brighter, with a glow in the middle;
+// they turn as one about the object's z axis.
+void AddBeams(GameObject& lights) {
+    constexpr int kBeams = 12;
+    constexpr float kLength = 26.0f;
+    for (int i = 0; i < kBeams; ++i) {
+        GameObject* arm = GameObject::Create("Beam" + std::to_string(i), &lights);
+        arm->GetTransform().SetLocalEulerAngles({0, 0, 360.0f * static_cast<float>(i) / kBeams});
+        GameObject* beam = GameObject::Create("Light", arm);
+        beam->GetTransform().SetLocalPosition({0, kLength * 0.5f, 0});
+        const float alpha = i % 2 ? 0.10f : 0.20f;
+        auto* sprite = beam->AddComponent<engine::SpriteRenderer>(BeamSprite(), glm::vec4(1, 0.86f, 0.45f, alpha));
+        sprite->size = {4.2f, kLength};
+    }
+    GameObject* glow = GameObject::Create("Glow", &lights);
+    glow->GetTransform().SetLocalPosition({0, 0, -0.01f});
+    glow->AddComponent<engine::SpriteRenderer>(GlowSprite(), glm::vec4(1, 0.9f, 0.55f, 0.35f))
+        ->size = {9, 9};
 }
 }  // namespace
 
@@ -118,26 +194,37 @@ LoadingScreenParts BuildLoadingScreen() {
     return {screen, fill};
 }
 
-BackdropParts BuildMenuBackdrop() {
+BackdropParts BuildMenuBackdrop(glm::vec2 lightsAt) {
     GameObject* cameraObject = GameObject::Create(engine::Camera::kMainCameraName);
     cameraObject->GetTransform().SetPosition({0, 0, -20});
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(6);
     camera->backgroundColor = kBackdrop;
 
+    GameObject* sun = GameObject::Create("Sun");
+    sun->GetTransform().SetEulerAngles({35, -25, 0});
+    auto* light = sun->AddComponent<engine::DirectionalLight>();
+    light->shadows = false;  // nothing to fall on
+    light->intensity = 0.7f;
+
     GameObject* lights = GameObject::Create("Lights");
-    lights->GetTransform().SetPosition({0, 1.6f, 8});
+    lights->GetTransform().SetPosition({lightsAt.x, lightsAt.y, 8});
+    AddBeams(*lights);
     auto* rotate = lights->AddComponent<RotateLights>();
     rotate->_lights = lights->GetHandle();
     rotate->_cycleLength = 16;  // a slow glow behind the title
 
     GameObject* rain = GameObject::Create("DiceRain");
     auto* controller = rain->AddComponent<DiceRainController>();
-    const glm::vec3 spots[] = {{-8.6f, 4.5f, 4},  {-6.2f, -2.5f, 3}, {-3.8f, 7.5f, 5},
-                               {-1.5f, -7.0f, 4}, {1.8f, 2.0f, 5},   {4.1f, -4.5f, 3},
-                               {6.5f, 8.5f, 4},   {8.8f, -0.5f, 5}};
+    // Clear of the middle, where the captions and controls are.
+    const glm::vec3 spots[] = {{-9.3f, 4.5f, 4}, {-7.4f, -2.5f, 3}, {-5.6f, 7.5f, 5},
+                               {-4.2f, -7.0f, 4}, {4.3f, 2.0f, 5},  {5.7f, -4.5f, 3},
+                               {7.5f, 8.5f, 4},   {9.3f, -0.5f, 5}};
     for (std::size_t i = 0; i < std::size(spots); ++i)
-        controller->dice.push_back(MakeDie("Die" + std::to_string(i), rain, spots[i])->GetHandle());
+        controller->dice.push_back(
+            MakeDie("Die" + std::to_string(i), rain, spots[i],
+                    {37.0f * static_cast<float>(i), 53.0f * static_cast<float>(i), 0})
+                ->GetHandle());
     return {rotate, controller};
 }
 

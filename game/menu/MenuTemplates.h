@@ -3,6 +3,7 @@
 // the loading screen, and the backdrop (camera, light, rotating lights and raining dice).
 // Positions are reference pixels (1920x1080) for widgets and world units for the backdrop.
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/core/Template.h"
@@ -35,7 +36,8 @@ struct BackdropParts {
     RotateLights* lights = nullptr;
     DiceRainController* rain = nullptr;
 };
-// The camera, the sun, the rotating lights behind the title and the raining dice.
-BackdropParts BuildMenuBackdrop();
+// The camera, the sun, the rotating lights centred at lightsAt (world units, the screen's
+// centre at 0, 0; six units to its top) and the raining dice.
+BackdropParts BuildMenuBackdrop(glm::vec2 lightsAt);
 
 }  // namespace aqar

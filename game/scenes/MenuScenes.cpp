@@ -52,19 +52,19 @@ void BuildTitle(GameObject* canvas) {
 void BuildSeatControls(GameObject* canvas) {
     GameObject* selectorObject = hud::Fill("Selector", canvas);
     auto* selector = selectorObject->AddComponent<PlayerSelector>();
-    hud::Label("CountCaption", selectorObject, "عدد اللاعبين", {0, 350}, {700, 80}, 52,
+    hud::Label("CountCaption", selectorObject, "عدد اللاعبين", {0, 345}, {700, 80}, 50,
                palette::kWhite);
-    Bind(hud::MakeButton("Minus", selectorObject, "−", {-210, 240}, {130, 130}, palette::kStop),
+    Bind(hud::MakeButton("Minus", selectorObject, "−", {-210, 235}, {130, 130}, palette::kStop),
          selector, &PlayerSelector::OnDecrease);
-    hud::Panel("Count", selectorObject, {0, 240}, {170, 130}, palette::kPaper, 36)->raycastTarget =
+    hud::Panel("Count", selectorObject, {0, 235}, {170, 130}, palette::kPaper, 36)->raycastTarget =
         false;
-    selector->numberText = hud::Label("Number", selectorObject, FixArabicText::Shape("2"), {0, 240},
+    selector->numberText = hud::Label("Number", selectorObject, FixArabicText::Shape("2"), {0, 235},
                                       {170, 130}, 88, palette::kInk, false);
     selector->numberText->bold = true;
-    Bind(hud::MakeButton("Plus", selectorObject, "+", {210, 240}, {130, 130}, palette::kGo),
+    Bind(hud::MakeButton("Plus", selectorObject, "+", {210, 235}, {130, 130}, palette::kGo),
          selector, &PlayerSelector::OnIncrease);
 
-    GameObject* seats = hud::Box("Seats", selectorObject, {0, -110}, {1560, 460});
+    GameObject* seats = hud::Box("Seats", selectorObject, {0, -85}, {1560, 460});
     seats->AddComponent<SeatRow>();
     selector->playersParent = seats;
     for (int i = 0; i < PlayerSelector::kMaxSeats; ++i)
@@ -75,7 +75,7 @@ void BuildSeatControls(GameObject* canvas) {
 }
 
 void BuildSetupButtons(GameObject* canvas) {
-    engine::Button* play = hud::MakeButton("Play", canvas, "ابدأ اللعب", {0, 120}, {560, 140},
+    engine::Button* play = hud::MakeButton("Play", canvas, "ابدأ اللعب", {0, 105}, {560, 130},
                                            palette::kGold, {0.5f, 0.0f});
     // The live controller, not this scene's: on a later visit this scene's copy is gone.
     play->onClick.AddListener([] {
@@ -88,7 +88,7 @@ void BuildSetupButtons(GameObject* canvas) {
 }  // namespace
 
 void BuildStartScene() {
-    BuildMenuBackdrop();
+    BuildMenuBackdrop({0, 2.1f});  // behind the title
     GameObject* canvas = MakeCanvas("StartCanvas");
     BuildTitle(canvas);
     engine::Button* start =
@@ -97,12 +97,12 @@ void BuildStartScene() {
 }
 
 void BuildSetupScene() {
-    BuildMenuBackdrop();
+    BuildMenuBackdrop({0, 4.6f});
     GameObject* canvas = MakeCanvas("SetupCanvas");
     engine::Text* title =
         hud::Label("Title", canvas, "اختر اللاعبين", {0, 0}, {0, 0}, 110, palette::kGold);
     title->bold = true;
-    title->rectTransform()->Place({0, -120}, {1200, 140}, {0.5f, 1.0f});
+    title->rectTransform()->Place({0, -90}, {1200, 140}, {0.5f, 1.0f});
     BuildSeatControls(canvas);
     BuildSetupButtons(canvas);
 

@@ -37,9 +37,11 @@ void MenuTest::TearDown() {
     engine::Log::SetPrinting(true);
 }
 
-void MenuTest::Open(const std::string& scene) {
+void MenuTest::Open(const std::string& scene, int startBalance) {
     ASSERT_EQ(aqar::RegisterMenuScenes(), 0);
-    aqar::RegisterMainScene(aqar::ContentLoader::LoadEmbedded());
+    aqar::BoardContent content = aqar::ContentLoader::LoadEmbedded();
+    if (startBalance > 0) content.startBalance = startBalance;
+    aqar::RegisterMainScene(content);
     ASSERT_TRUE(engine::SceneManager::LoadScene(scene));
     engine::HeadlessLoop::RunFrames(2);  // the load, then every component's first run
     ASSERT_EQ(ActiveScene(), scene);

@@ -30,8 +30,9 @@ class MenuTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Registers Start, Setup and Main (the shipped board) and opens the scene named.
-    void Open(const std::string& scene);
+    // Registers Start, Setup and Main (the shipped board, with its start balance unless one
+    // is given) and opens the scene named.
+    void Open(const std::string& scene, int startBalance = 0);
     std::string ActiveScene() const;
 
     // A person's click on the widget where it is drawn; the press lands two frames later.

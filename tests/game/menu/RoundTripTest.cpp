@@ -146,9 +146,9 @@ INSTANTIATE_TEST_SUITE_P(Menu, ChosenSeats,
                                            std::vector<bool>{false, false, true, false}));
 
 // The menus cannot hand every seat to the computer; the list is set behind the locked toggle
-// so the games play by themselves.
+// so the games play by themselves. Short purses make the games short.
 TEST_F(RoundTrip, GamesFromTheMenuToTheWinnerAndBackAgainAndAgain) {
-    Open("Start");
+    Open("Start", 200);
     for (int game = 0; game < 2; ++game) {
         SCOPED_TRACE("game " + std::to_string(game));
         ASSERT_NO_FATAL_FAILURE(ChooseSeats({false, true}));

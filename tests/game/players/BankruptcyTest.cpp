@@ -33,8 +33,9 @@ TEST_F(MainSceneTest, BankruptToTheBankLeavesAWinnerAndNoFurtherTurn) {
 }
 
 // Seat 2 lands on seat 0's deed with a rent above everything it owns.
+// People's seats, so the HUD waits and the script alone plays the turns.
 TEST_F(MainSceneTest, BankruptToACreditorHandsOverSquaresAndMoney) {
-    Load(std::vector<bool>{false, true, true});
+    Load(std::vector<bool>{false, false, false});
     Give(seat[0], 28);
     Deed(28)->rent = 200;
     for (int n : {20, 21, 23}) Give(seat[2], n);

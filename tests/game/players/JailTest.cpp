@@ -31,8 +31,9 @@ TEST_F(MainSceneTest, PrisonerSpendsAJailCardWithoutBeingAsked) {
     EXPECT_EQ(seat[1]->jailCards, 1);
 }
 
+// A person's options card waits for a choice, so the prisoner is still held.
 TEST_F(MainSceneTest, PrisonerWithoutCardsIsOfferedOptionsAfterTheTurnOpens) {
-    Load(std::vector<bool>{false, true});
+    Load(std::vector<bool>{false, false});
     Raise(C::OnJail, seat[1]);
     journal.clear();
     EndTurn();
@@ -41,6 +42,21 @@ TEST_F(MainSceneTest, PrisonerWithoutCardsIsOfferedOptionsAfterTheTurnOpens) {
     EXPECT_EQ(On(C::OnEndTurn)[0].sender, seat[1]->playerName);
     EXPECT_EQ(On(C::OnJailOptions)[0].sender, seat[1]->playerName);
     EXPECT_TRUE(Jailed(players, seat[1])) << "only bail or a double releases";
+    EXPECT_EQ(seat[1]->balance, 1200);
+}
+
+// A computer prisoner answers inside the options card's set-up: with more than the bail it pays
+// and is released within the same call, after the turn opened and its roll started.
+TEST_F(MainSceneTest, ComputerPrisonerPaysItsBailInsideTheTurnsOpening) {
+    Load(std::vector<bool>{false, true});
+    Raise(C::OnJail, seat[1]);
+    journal.clear();
+    EndTurn();
+    EXPECT_EQ(Sequence({C::OnEndTurn, C::OnDiceStartedRolling, C::OnJailOptions}),
+              (std::vector<std::string>{"OnEndTurn", "OnDiceStartedRolling", "OnJailOptions"}));
+    EXPECT_FALSE(Jailed(players, seat[1]));
+    EXPECT_EQ(seat[1]->balance, 1150);
+    EXPECT_EQ(Count(C::OnPlayerLanded), 0) << "its own roll moves it once the dice settle";
 }
 
 TEST_F(MainSceneTest, PrisonListHoldsEachPrisonerOnceUntilReleased) {

@@ -13,6 +13,11 @@ struct TurnScript {
     std::vector<int> turns;  // seats (by set-up index) whose turn opened, the first one included
 };
 
+// A failing case names its script rather than dumping the record's bytes.
+void PrintTo(const TurnScript& script, std::ostream* out) {
+    *out << script.name << " (" << script.steps << ")";
+}
+
 class TurnOrder : public MainSceneTest, public ::testing::WithParamInterface<TurnScript> {
   protected:
     void Play(char step) {

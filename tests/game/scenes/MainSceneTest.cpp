@@ -126,6 +126,7 @@ TEST_F(MainSceneTest, PlayersHearAuctionClicksBeforeTheGameManager) {
 // The players' creation step opens the first turn: everything else must already listen.
 TEST_F(MainSceneTest, EveryOtherListenerIsReadyWhenTheFirstTurnOpens) {
     std::vector<std::size_t> countsAtFirstTurn;
+    std::vector<std::string> fundraisingOrder;
     engine::GameObject* spy = engine::GameObject::Create("Spy");
     engine::GameObject::DontDestroyOnLoad(spy);
     auto* l = spy->AddComponent<aqar::GameEventListener>(&aqar::GameEvent::Get(C::OnEndTurn));
@@ -134,12 +135,17 @@ TEST_F(MainSceneTest, EveryOtherListenerIsReadyWhenTheFirstTurnOpens) {
         for (auto name : {C::OnPlayerLanded, C::OnDiceRolled, C::OnStartFundraising,
                           C::OnPropertyOwned, C::OnForceReduceBalance})
             countsAtFirstTurn.push_back(aqar::GameEvent::Get(name).listeners().size());
+        for (aqar::GameEventListener* heard :
+             aqar::GameEvent::Get(C::OnStartFundraising).listeners())
+            fundraisingOrder.push_back(heard->gameObject()->GetName());
     });
     Load();
     ASSERT_EQ(countsAtFirstTurn.size(), 5u);
     EXPECT_EQ(countsAtFirstTurn[0], 2u);  // the probe and the board
-    EXPECT_EQ(countsAtFirstTurn[1], 2u);  // the probe and the game manager
-    EXPECT_EQ(countsAtFirstTurn[2], 2u);  // the probe and the game manager
+    EXPECT_EQ(countsAtFirstTurn[1], 3u);  // the probe, the game manager and the HUD
+    EXPECT_EQ(countsAtFirstTurn[2], 3u);  // the same three
+    // The fundraising manager must exist before a computer debtor's card confirms.
+    EXPECT_EQ(fundraisingOrder, (std::vector<std::string>{"Probe", "GameManager", "HUD"}));
     // The probe plus every ownable square of the fixture.
     std::size_t ownable =
         std::count_if(content.squares.begin(), content.squares.end(),

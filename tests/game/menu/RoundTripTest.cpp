@@ -42,10 +42,10 @@ class RoundTrip : public MenuTest {
     // Start, then Setup, choosing the seats by clicks: plus for each seat beyond two, then
     // the toggles of the computer seats.
     void ChooseSeats(const std::vector<bool>& seats) {
-        ClickTo("Start", "Setup");
+        ASSERT_NO_FATAL_FAILURE(ClickTo("Start", "Setup"));
         for (std::size_t i = 2; i < seats.size(); ++i) Click("Plus");
         for (std::size_t i = 0; i < seats.size(); ++i)
-            if (seats[i]) Click(SeatToggle(static_cast<int>(i)));
+            if (seats[i]) ASSERT_NO_FATAL_FAILURE(Click(SeatToggle(static_cast<int>(i))));
         ASSERT_EQ(Seats(), seats);
     }
 
@@ -164,6 +164,6 @@ TEST_F(RoundTrip, GamesFromTheMenuToTheWinnerAndBackAgainAndAgain) {
             << "nothing of the game is kept";
     }
     // The next visit starts from the default list again.
-    ClickTo("Start", "Setup");
+    ASSERT_NO_FATAL_FAILURE(ClickTo("Start", "Setup"));
     EXPECT_EQ(Seats(), (std::vector<bool>{false, false}));
 }

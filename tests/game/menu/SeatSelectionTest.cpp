@@ -176,10 +176,10 @@ TEST_F(SeatSelection, BackKeepsTheChoiceForTheNextVisit) {
     ClickSeat(0);
     ClickSeat(2);
     aqar::GameController* kept = aqar::GameController::Instance();
-    ClickTo("Back", "Start");
+    ASSERT_NO_FATAL_FAILURE(ClickTo("Back", "Start"));
     EXPECT_EQ(aqar::GameController::Instance(), kept);
 
-    ClickTo("Start", "Setup");
+    ASSERT_NO_FATAL_FAILURE(ClickTo("Start", "Setup"));
     EXPECT_EQ(aqar::GameController::Instance(), kept) << "the visit's own copy removed itself";
     EXPECT_EQ(Seats(), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(Toggles(), (std::vector<bool>{true, false, true}));
@@ -204,13 +204,13 @@ TEST_F(SeatSelection, AKeptListOutsideTheRulesIsMendedOnArrival) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.given));
         aqar::GameController::Instance()->players = c.given;
-        ClickTo("Back", "Start");
-        ClickTo("Start", "Setup");
+        ASSERT_NO_FATAL_FAILURE(ClickTo("Back", "Start"));
+        ASSERT_NO_FATAL_FAILURE(ClickTo("Start", "Setup"));
         EXPECT_EQ(Seats(), c.shown);
-        EXPECT_EQ(Toggles(), c.shown);
+        ASSERT_EQ(Toggles(), c.shown);
         const int persons = static_cast<int>(std::count(c.shown.begin(), c.shown.end(), false));
         for (int i = 0; i < static_cast<int>(c.shown.size()); ++i)
-            EXPECT_EQ(SeatToggle(i)->interactable, persons > 1 || c.shown[std::size_t(i)]);
+            EXPECT_EQ(Locks()[std::size_t(i)], persons > 1 || c.shown[std::size_t(i)]) << i;
         EXPECT_EQ(CountLabel(), Shaped(std::to_string(c.shown.size())));
     }
 }

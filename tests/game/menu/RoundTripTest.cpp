@@ -45,7 +45,8 @@ class RoundTrip : public MenuTest {
         ASSERT_NO_FATAL_FAILURE(ClickTo("Start", "Setup"));
         for (std::size_t i = 2; i < seats.size(); ++i) Click("Plus");
         for (std::size_t i = 0; i < seats.size(); ++i) {
-            if (seats[i]) ASSERT_NO_FATAL_FAILURE(Click(SeatToggle(static_cast<int>(i))));
+            if (!seats[i]) continue;
+            ASSERT_NO_FATAL_FAILURE(Click(SeatToggle(static_cast<int>(i))));
         }
         ASSERT_EQ(Seats(), seats);
     }

@@ -18,7 +18,16 @@ Registry& Channels() {
     return *registry;
 }
 
+GameEvent::RaiseObserver& Observer() {
+    static GameEvent::RaiseObserver observer;
+    return observer;
+}
+
 }  // namespace
+
+void GameEvent::SetRaiseObserver(RaiseObserver observer) {
+    Observer() = std::move(observer);
+}
 
 GameEvent& GameEvent::Get(std::string_view name) {
     Registry& registry = Channels();
@@ -31,6 +40,7 @@ GameEvent& GameEvent::Get(std::string_view name) {
 }
 
 void GameEvent::Raise(engine::Component* sender, const Payload& data) {
+    if (const RaiseObserver& observer = Observer()) observer(*this, sender, data);
     // Index and size re-read each step: a listener registered by a handler is reached last,
     // and the list may reallocate under us.
     for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->OnEventRaised(sender, data);

@@ -3,6 +3,7 @@
 // payload to every registered listener in registration order, re-reading the list at every
 // step, so listeners registered during a raise are reached by it.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,12 @@ class GameEvent {
     // Removes if present; later entries move up.
     void UnregisterListener(GameEventListener* l);
     const std::vector<GameEventListener*>& listeners() const { return listeners_; }
+
+    // Called as every raise starts, before any listener: for tracing a run. One at a time;
+    // an empty function removes it.
+    using RaiseObserver =
+        std::function<void(const GameEvent&, engine::Component*, const Payload&)>;
+    static void SetRaiseObserver(RaiseObserver observer);
 
   private:
     std::string name_;

@@ -1,0 +1,195 @@
+// Whole four-computer games on the shipped content, played in-process as `aqar --headless`
+// plays them, read back through the event trace.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameRun.h"
+#include "app/Trace.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "game/content/ContentLoader.h"
+#include "game/scenes/MainScene.h"
+#include "game/scenes/MenuScenes.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct Played {
+    aqar::GameRunResult result;
+    std::string trace;
+};
+
+Played Play(unsigned seed, int maxTurns = 2000) {
+    engine::Engine::Reset();
+    engine::SceneManager::ClearRegistry();
+    engine::Log::SetPrinting(false);
+    aqar::RegisterMenuScenes();
+    aqar::RegisterMainScene(aqar::ContentLoader::LoadEmbedded());
+    engine::Random::InitState(seed);
+    std::ostringstream trace;
+    Played played;
+    {
+        aqar::EventTraceScope scope(trace);
+        aqar::GameRunOptions options;
+        options.maxTurns = maxTurns;
+        played.result = aqar::PlayHeadlessGame(options);
+    }
+    played.trace = trace.str();
+    engine::Engine::Reset();
+    engine::SceneManager::ClearRegistry();
+    engine::Log::SetPrinting(true);
+    return played;
+}
+
+std::vector<json> Lines(const std::string& trace) {
+    std::vector<json> lines;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+    return lines;
+}
+
+std::string PlayerOf(const json& ref) {
+    return ref.is_object() && ref.contains("player") ? ref["player"].get<std::string>() : "";
+}
+
+// The turn rules a whole game must keep, checked on its trace: a token moves only in its own
+// turn and never while it is a prisoner, a prisoner leaves only by a jail card, its bail or a
+// double in its own turn, and the game's turn count is the count of OnEndTurn.
+void ExpectSoundTurns(const std::vector<json>& lines, const aqar::GameRunResult& result) {
+    std::string turnOf;
+    std::set<std::string> prisoners;
+    std::map<std::string, int> balance;
+    bool bailPaid = false, doubleRolled = false;
+    int turns = 0, winners = 0;
+    for (const json& line : lines) {
+        const std::string channel = line["channel"];
+        const std::string sender = PlayerOf(line["sender"]);
+        const json& data = line["data"];
+        if (channel == "OnEndTurn") {
+            ++turns;
+            turnOf = sender;
+            bailPaid = doubleRolled = false;
+        } else if (channel == "OnBalanceChanged") {
+            if (sender == turnOf && balance.count(sender) && balance[sender] - data.get<int>() == 50)
+                bailPaid = true;
+            balance[sender] = data.get<int>();
+        } else if (channel == "OnSetupPlayers") {
+            for (const json& p : data["players"]) balance[PlayerOf(p)] = 1200;
+        } else if (channel == "OnDiceRolled") {
+            doubleRolled = doubleRolled || data["isDouble"].get<bool>();
+        } else if (channel == "OnPlayerLanded") {
+            ASSERT_EQ(sender, turnOf) << "moved in another player's turn, frame " << line["frame"];
+            ASSERT_FALSE(prisoners.count(sender)) << sender << " moved in prison, frame "
+                                                  << line["frame"];
+        } else if (channel == "OnJail") {
+            prisoners.insert(sender);
+        } else if (channel == "OnUseJailCard") {
+            prisoners.erase(sender);
+        } else if (channel == "OnLeaveJail") {
+            ASSERT_EQ(sender, turnOf) << "frame " << line["frame"];
+            ASSERT_TRUE(bailPaid || doubleRolled)
+                << sender << " left prison without bail or a double, frame " << line["frame"];
+            prisoners.erase(sender);
+        } else if (channel == "OnDeclareWinner") {
+            ++winners;
+            EXPECT_EQ(sender, result.winner);
+        }
+    }
+    EXPECT_EQ(winners, 1);
+    EXPECT_EQ(turns, result.turns);
+}
+
+class HeadlessGame : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(HeadlessGame, EndsWithAWinnerKeepingTheTurnRules) {
+    Played played = Play(GetParam());
+    EXPECT_FALSE(played.result.winner.empty()) << "no winner after " << played.result.turns;
+    EXPECT_FALSE(played.result.stalled);
+    ExpectSoundTurns(Lines(played.trace), played.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HeadlessGame, ::testing::Range(1u, 51u),
+                         [](const auto& seed) { return "Seed" + std::to_string(seed.param); });
+
+TEST(HeadlessGameTrace, SameSeedGivesTheSameTraceTwice) {
+    Played first = Play(7);
+    Played second = Play(7);
+    ASSERT_FALSE(first.trace.empty());
+    EXPECT_EQ(first.result.winner, second.result.winner);
+    EXPECT_EQ(first.result.turns, second.result.turns);
+    EXPECT_TRUE(first.trace == second.trace) << "the traces part at byte "
+                                              << std::mismatch(first.trace.begin(),
+                                                               first.trace.end(),
+                                                               second.trace.begin(),
+                                                               second.trace.end())
+                                                         .first -
+                                                     first.trace.begin();
+}
+
+// Every line is one raise with the five members in order; senders and references name their
+// class and object, and a token, deed or square says which one it is.
+TEST(HeadlessGameTrace, LinesCarryTheRaiseAndItsNamedParts) {
+    Played played = Play(3, 12);
+    EXPECT_TRUE(played.result.winner.empty());
+    EXPECT_EQ(played.result.turns, 12);
+    std::vector<json> lines = Lines(played.trace);
+    ASSERT_FALSE(lines.empty());
+    std::set<std::string> seen;
+    for (const json& line : lines) {
+        seen.insert(line["channel"].get<std::string>());
+        ASSERT_TRUE(line["sender"].is_object() || line["sender"].is_null());
+        ASSERT_TRUE(line["frame"].is_number_integer());
+        ASSERT_TRUE(line["time"].is_number());
+    }
+    std::istringstream first(played.trace);
+    std::string head;
+    std::getline(first, head);
+    EXPECT_EQ(head.rfind("{\"frame\":", 0), 0u) << head;
+    nlohmann::ordered_json line0 = nlohmann::ordered_json::parse(head);
+    std::vector<std::string> order;
+    for (auto it = line0.begin(); it != line0.end(); ++it) order.push_back(it.key());
+    EXPECT_EQ(order, (std::vector<std::string>{"frame", "time", "channel", "sender", "data"}));
+
+    for (const json& line : lines) {
+        const std::string channel = line["channel"];
+        const json& data = line["data"];
+        if (channel == "OnEndTurn") {
+            EXPECT_EQ(line["sender"]["class"], "PlayerBehavior");
+            EXPECT_TRUE(line["sender"].contains("player"));
+            EXPECT_TRUE(data["isBankrupt"].is_boolean());
+            EXPECT_TRUE(data.contains("bankruptPlayer"));
+        } else if (channel == "OnDiceStartedRolling") {
+            EXPECT_TRUE(data.is_null());
+        } else if (channel == "OnBalanceChanged") {
+            EXPECT_TRUE(data.is_number_integer());
+        } else if (channel == "OnLandedOnUnclaimedProperty") {
+            EXPECT_EQ(data["property"]["class"], "Property");
+            EXPECT_TRUE(data["property"]["property"].is_string());
+            EXPECT_TRUE(data["player"]["player"].is_string());
+        } else if (channel == "OnGetAllProperties") {
+            EXPECT_TRUE(data.is_array());
+        } else if (channel == "OnDrawChanceCard") {
+            EXPECT_TRUE(data["cardAction"].is_null());
+            EXPECT_TRUE(data["cardType"] == "LUCK" || data["cardType"] == "COURT");
+        } else if (channel == "OnPropertyOwned") {
+            EXPECT_TRUE(data["player"]["player"].is_string());
+        }
+        EXPECT_FALSE(data.is_object() && data.contains("unknown")) << channel;
+    }
+    for (const char* channel : {"OnSetupPlayers", "OnEndTurn", "OnDiceRolled", "OnPlayerLanded"})
+        EXPECT_TRUE(seen.count(channel)) << channel;
+}
+
+}  // namespace

@@ -13,6 +13,10 @@
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/scenes/CameraBuilder.h"
+#include "game/visuals/BoardScenery.h"
+#include "game/visuals/PieceVisuals.h"
+#include "game/visuals/SquareVisual.h"
 
 namespace aqar {
 
@@ -23,10 +27,11 @@ void Listen(engine::GameObject* object, std::string_view channel) {
 }
 
 // A marker: an object whose material colour the square sets at use.
-engine::Template MarkerTemplate(std::string name) {
-    return engine::Template(std::move(name), [](engine::GameObject& root) {
+engine::Template MarkerTemplate(std::string name, MarkerModel model) {
+    return engine::Template(std::move(name), [model](engine::GameObject& root) {
         root.AddComponent<MarkerMaterial>();
         root.GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+        MarkerVisual::Add(root, model);
     });
 }
 
@@ -47,7 +52,7 @@ void FillDeed(Property& deed, const DeedDef& def) {
 }
 
 void BuildSquare(engine::GameObject* boardObject, int number, const SquareDef& def,
-                 const SquarePlacement& placement) {
+                 const SquarePlacement& placement, engine::GameObject& looks) {
     engine::GameObject* object =
         engine::GameObject::Create("Square " + std::to_string(number), boardObject);
     engine::Transform& t = object->GetTransform();
@@ -57,10 +62,11 @@ void BuildSquare(engine::GameObject* boardObject, int number, const SquareDef& d
 
     auto* square = object->AddComponent<SquareBehavior>();
     square->squareType = def.squareType;
-    square->baseFlag = MarkerTemplate("BaseFlag");
-    square->garageFlag = MarkerTemplate("GarageFlag");
-    square->loungeFlag = MarkerTemplate("LoungeFlag");
-    square->marketFlag = MarkerTemplate("MarketFlag");
+    square->baseFlag = MarkerTemplate("BaseFlag", MarkerModel::FLAG);
+    square->garageFlag = MarkerTemplate("GarageFlag", MarkerModel::GARAGE);
+    square->loungeFlag = MarkerTemplate("LoungeFlag", MarkerModel::LOUNGE);
+    square->marketFlag = MarkerTemplate("MarketFlag", MarkerModel::MARKET);
+    SquareVisual::Build(*square, def, looks, CameraBuilder::kIsoAngles);
     if (!square->IsOwnable()) return;
 
     auto* deed = object->AddComponent<Property>();
@@ -119,8 +125,12 @@ Board* BoardBuilder::BuildInto(engine::GameObject& boardObject, const BoardConte
     types.reserve(content.squares.size());
     for (const SquareDef& def : content.squares) types.push_back(def.squareType);
     const std::vector<SquarePlacement> placements = LayOutSquares(types);
+    // The squares' looks follow them from a tree of their own, so the squares' children stay
+    // their markers alone.
+    engine::GameObject* looks = engine::GameObject::Create("Looks", &boardObject);
+    BoardScenery::Build(*looks, placements);
     for (std::size_t i = 0; i < content.squares.size(); ++i)
-        BuildSquare(&boardObject, static_cast<int>(i), content.squares[i], placements[i]);
+        BuildSquare(&boardObject, static_cast<int>(i), content.squares[i], placements[i], *looks);
     board->cardDeck = BuildDeck(&boardObject, content.cardDeck);
 
     boardObject.SetActive(wasActive);

@@ -6,6 +6,7 @@
 #include "game/board/MarkerMaterial.h"
 #include "game/hud/Consts.h"
 #include "game/players/PlayerBehavior.h"
+#include "game/visuals/PieceVisuals.h"
 
 namespace aqar {
 
@@ -36,6 +37,7 @@ engine::Template MarkerOf(const Seat& seat) {
                             [color](engine::GameObject& root) {
                                 root.AddComponent<MarkerMaterial>(color);
                                 root.GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+                                MarkerVisual::Add(root, MarkerModel::FLAG);
                             });
 }
 }  // namespace
@@ -58,6 +60,7 @@ engine::Template MakeTokenTemplate(PlayerType type) {
         token->tokenImage =
             engine::Template(std::string(seat.objectName) + "Image", [](engine::GameObject&) {});
         token->Flag = MarkerOf(seat);
+        AddTokenModel(root, seat.color);
     });
 }
 

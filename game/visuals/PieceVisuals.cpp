@@ -1,0 +1,103 @@
+#include "game/visuals/PieceVisuals.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Models.h"
+#include "game/board/MarkerMaterial.h"
+#include "game/visuals/SquareVisual.h"
+
+namespace aqar {
+
+namespace {
+
+constexpr float kTokenScale = 0.26f;
+constexpr float kTileTop = 0.05f;
+
+engine::Models::SharedMesh MeshOf(MarkerModel model) {
+    switch (model) {
+        case MarkerModel::GARAGE:
+            return engine::Models::GarageMesh();
+        case MarkerModel::LOUNGE:
+            return engine::Models::LoungeMesh();
+        case MarkerModel::MARKET:
+            return engine::Models::MarketMesh();
+        default:
+            return engine::Models::FlagMesh();
+    }
+}
+
+// Each rung stands a little larger than the one before, all within the band.
+float SizeOf(MarkerModel model) {
+    switch (model) {
+        case MarkerModel::GARAGE:
+            return 0.36f;
+        case MarkerModel::LOUNGE:
+            return 0.38f;
+        case MarkerModel::MARKET:
+            return 0.36f;
+        default:
+            return 0.5f;
+    }
+}
+
+SquareVisual* VisualOfParent(const engine::GameObject& root) {
+    engine::GameObject* parent = root.GetParent();
+    return parent ? parent->GetComponent<SquareVisual>() : nullptr;
+}
+
+}  // namespace
+
+MarkerVisual* MarkerVisual::Add(engine::GameObject& root, MarkerModel model) {
+    engine::GameObject* holder = engine::GameObject::Create("Model", &root);
+    engine::GameObject* mesh = engine::GameObject::Create("Mesh", holder);
+    mesh->GetTransform().SetLocalScale(glm::vec3(SizeOf(model)));
+    mesh->AddComponent<engine::MeshFilter>(MeshOf(model));
+    auto* visual = root.AddComponent<MarkerVisual>();
+    visual->model = model;
+    visual->renderer = mesh->AddComponent<engine::MeshRenderer>();
+    return visual;
+}
+
+void MarkerVisual::Awake() {
+    material_ = GetComponent<MarkerMaterial>();
+    Place();
+    Update();
+}
+
+void MarkerVisual::Place() {
+    engine::GameObject* holder = gameObject()->FindChild("Model");
+    if (!holder) return;
+    engine::Transform& t = holder->GetTransform();
+    // Undo the square's scale, so a flag is no flatter on a wide square than on a narrow one.
+    const glm::vec3 lossy = transform().lossyScale();
+    t.SetLocalScale({1.0f / std::max(lossy.x, 1e-3f), 1.0f / std::max(lossy.y, 1e-3f),
+                     1.0f / std::max(lossy.z, 1e-3f)});
+    const SquareVisual* square = VisualOfParent(*gameObject());
+    if (!square) {
+        t.SetLocalPosition({0, 0, 0});
+        return;
+    }
+    t.SetLocalPosition(square->markerSpot - transform().localPosition());
+    if (engine::GameObject* mesh = holder->FindChild("Mesh"))
+        mesh->GetTransform().SetLocalEulerAngles({0, square->markerYaw, 0});
+}
+
+void MarkerVisual::Update() {
+    if (!renderer) return;
+    if (!material_) material_ = GetComponent<MarkerMaterial>();
+    const glm::vec4 color = material_ ? material_->color : glm::vec4(1.0f);
+    if (renderer->material().color != color) renderer->material().color = color;
+}
+
+void AddTokenModel(engine::GameObject& root, glm::vec4 color) {
+    engine::GameObject* body = engine::GameObject::Create("Body", &root);
+    body->GetTransform().SetLocalPosition({0, kTileTop, 0});
+    body->GetTransform().SetLocalScale(glm::vec3(kTokenScale));
+    body->AddComponent<engine::MeshFilter>(engine::Models::TokenMesh());
+    body->AddComponent<engine::MeshRenderer>(engine::Material(color));
+}
+
+}  // namespace aqar

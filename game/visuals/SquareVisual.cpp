@@ -178,9 +178,15 @@ void Deed(Builder& b, const TileFrame& f, const SquareDef& def, bool gas) {
     b.Text(ShapedName(def.property->propertyName), {in * 0.17f, 0}, 0.16f, palette3d::kInk, width,
            true);
     const std::string price = FixArabicText::Shape(std::to_string(def.property->price));
-    b.Text(price, {-in * (gas ? 0.49f : 0.42f), 0}, gas ? 0.15f : 0.19f, palette3d::kPriceInk,
-           width, true);
-    if (gas) b.Prop("Pump", SquareProps::FuelPump(), {-in * 0.29f, 0, 0}, 0.26f, b.LocalYaw(30));
+    if (!gas) {
+        b.Text(price, {-in * 0.42f, 0}, 0.19f, palette3d::kPriceInk, width, true);
+        return;
+    }
+    // The pump stands beside the price, not in front of it.
+    const glm::vec3 row{-in * 0.44f, 0, 0};
+    const glm::vec3 priceAt = row + f.right * 0.12f;
+    b.Text(price, {priceAt.x, priceAt.z}, 0.17f, palette3d::kPriceInk, width * 0.6f, true);
+    b.Prop("Pump", SquareProps::FuelPump(), row - f.right * 0.24f, 0.26f, b.LocalYaw(30));
 }
 
 void Caption(Builder& b, const char* text, float size = 0.2f) {

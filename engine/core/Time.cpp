@@ -1,13 +1,17 @@
 #include "engine/core/Time.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
-float gameTime = 0, delta = 0, unscaledDelta = 0, unscaled = 0, scale = 1;
+// The running totals are doubles: a float sum of 1/60-s frames drifts visibly within hours.
+double gameTime = 0, unscaled = 0;
+float delta = 0, unscaledDelta = 0, scale = 1;
 long frames = 0;
 }  // namespace
 
 float Time::time() {
-    return gameTime;
+    return static_cast<float>(gameTime);
 }
 float Time::deltaTime() {
     return delta;
@@ -16,12 +20,13 @@ float Time::unscaledDeltaTime() {
     return unscaledDelta;
 }
 float Time::unscaledTime() {
-    return unscaled;
+    return static_cast<float>(unscaled);
 }
 float Time::timeScale() {
     return scale;
 }
 void Time::SetTimeScale(float s) {
+    if (std::isnan(s) || std::isinf(s)) return;  // would poison every clock and animation
     scale = s < 0 ? 0 : s;
 }
 long Time::frameCount() {
@@ -29,7 +34,9 @@ long Time::frameCount() {
 }
 
 void Time::BeginFrame(float unscaledDeltaSeconds) {
-    unscaledDelta = unscaledDeltaSeconds < 0 ? 0 : unscaledDeltaSeconds;
+    unscaledDelta = std::isfinite(unscaledDeltaSeconds) && unscaledDeltaSeconds > 0
+                        ? unscaledDeltaSeconds
+                        : 0;
     unscaled += unscaledDelta;
     delta = unscaledDelta * scale;
     gameTime += delta;
@@ -37,7 +44,8 @@ void Time::BeginFrame(float unscaledDeltaSeconds) {
 }
 
 void Time::Reset() {
-    gameTime = delta = unscaledDelta = unscaled = 0;
+    gameTime = unscaled = 0;
+    delta = unscaledDelta = 0;
     scale = 1;
     frames = 0;
 }

@@ -11,11 +11,16 @@ std::function<bool(glm::vec2)> overWidget;
 bool ValidButton(int button) {
     return button >= 0 && button < InputState::kButtons;
 }
-// A touch counts as the primary button, as on a phone.
+const Touch* FirstLiveTouch(const InputState& s) {
+    for (const Touch& t : s.touches)
+        if (t.phase != TouchPhase::ENDED) return &t;
+    return nullptr;
+}
+// Touches count as the primary button, as on a phone: held while any finger is down, so
+// lifting one finger of a pinch is not a fresh press under the other one.
 bool Held(const InputState& s, int button) {
     if (!ValidButton(button)) return false;
-    return s.buttons[button] ||
-           (button == 0 && !s.touches.empty() && s.touches.front().phase != TouchPhase::ENDED);
+    return s.buttons[button] || (button == 0 && FirstLiveTouch(s) != nullptr);
 }
 }  // namespace
 
@@ -30,6 +35,7 @@ bool Input::GetMouseButtonUp(int button) {
 }
 
 glm::vec2 Input::mousePosition() {
+    if (const Touch* t = FirstLiveTouch(current)) return t->position;
     if (!current.touches.empty()) return current.touches.front().position;
     return current.pointer;
 }

@@ -12,7 +12,8 @@ namespace engine {
 
 class Input {
   public:
-    // Button 0 is the primary pointer: the left mouse button, or the first touch.
+    // Button 0 is the primary pointer: the left mouse button, or held while any finger is
+    // down. The pointer position follows the first finger still down.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -20,6 +21,20 @@ TEST_F(EngineTest, GameTimeFollowsTheTimeScale) {
     EXPECT_EQ(engine::Time::frameCount(), 120);
     engine::Time::SetTimeScale(-2);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    engine::Time::SetTimeScale(2);
+    for (float bad : {std::nanf(""), INFINITY, -INFINITY}) engine::Time::SetTimeScale(bad);
+    EXPECT_EQ(engine::Time::timeScale(), 2.0f) << "a non-finite scale is ignored";
+    engine::Time::BeginFrame(std::nanf(""));
+    EXPECT_EQ(engine::Time::deltaTime(), 0.0f);
+    EXPECT_NEAR(engine::Time::time(), 4.0f, 1e-3f);
+}
+
+// Four hours of 1/60-s frames: a float running sum would be off by seconds by then.
+TEST_F(EngineTest, GameTimeStaysExactOverALongSession) {
+    const long frames = 4L * 3600 * 60;
+    for (long i = 0; i < frames; ++i) engine::Time::BeginFrame(1.0f / 60);
+    EXPECT_NEAR(engine::Time::time(), 4.0f * 3600, 0.01f);
+    EXPECT_NEAR(engine::Time::unscaledTime(), 4.0f * 3600, 0.01f);
 }
 
 TEST_F(EngineTest, RunUntilStopsWhenTheConditionHolds) {

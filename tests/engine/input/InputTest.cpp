@@ -76,6 +76,32 @@ TEST_F(InputTest, TheFirstTouchIsThePrimaryPointerAndTouchesReportDeltas) {
     EXPECT_EQ(Input::GetTouch(5).fingerId, 0) << "out of range reads a default touch";
 }
 
+// Lifting one finger of two must not read as a new press under the other finger: that press
+// would tap whatever square or button lies there.
+TEST_F(InputTest, LiftingOneOfTwoFingersIsNoFreshPress) {
+    for (long lifted : {7L, 8L}) {
+        SCOPED_TRACE(testing::Message() << "lifted finger " << lifted);
+        engine::ScriptedInput script;
+        script.TouchDown(7, {10, 10});
+        script.TouchDown(8, {50, 20});
+        Frame();
+        EXPECT_TRUE(Input::GetMouseButtonDown(0));
+        script.TouchUp(lifted);
+        Frame();
+        Frame();
+        EXPECT_EQ(Input::touchCount(), 1);
+        EXPECT_TRUE(Input::GetMouseButton(0));
+        EXPECT_FALSE(Input::GetMouseButtonDown(0));
+        EXPECT_FALSE(Input::GetMouseButtonUp(0));
+        EXPECT_EQ(Input::mousePosition(), lifted == 7 ? glm::vec2(50, 20) : glm::vec2(10, 10));
+        script.TouchUp(15 - lifted);
+        Frame();
+        EXPECT_TRUE(Input::GetMouseButtonUp(0)) << "the last finger up releases";
+        Frame();
+        engine::Engine::Reset();
+    }
+}
+
 TEST_F(InputTest, PointerOverWidgetUsesTheInstalledTest) {
     engine::ScriptedInput script;
     EXPECT_FALSE(Input::IsPointerOverWidget());

@@ -205,6 +205,7 @@ TEST_F(PersonGame, ClicksCarryThePersonFromTheFirstPurchaseToTheWinnerCard) {
     aqar::PlayerBehavior* rival = seat[1];
     gm->board->squares[29]->ChangeOwner(rival);
     gm->board->squares[26]->ChangeOwner(rival);
+    gm->board->squares[5]->ChangeOwner(rival);
     ASSERT_TRUE(PersonsTurnOffered());
     EXPECT_EQ(Clickable("EndTurn"), nullptr) << "a new turn offers only the roll";
 
@@ -228,12 +229,20 @@ TEST_F(PersonGame, ClicksCarryThePersonFromTheFirstPurchaseToTheWinnerCard) {
     EXPECT_FALSE(PersonsTurnOffered()) << "the next turn waits for the bankruptcy card";
     ASSERT_TRUE(WaitFor([&] { return PersonsTurnOffered(); }, 5));
 
-    // The club: the pass button takes the fee and gives the turn back.
-    ASSERT_NO_FATAL_FAILURE(PersonRolls(2, 3));
-    Click("Pass");
-    EXPECT_EQ(person->balance, 650);
+    // Rent: the rent card names what goes to whom and hands the turn back after it is read.
+    ASSERT_NO_FATAL_FAILURE(PersonRolls(1, 1));
+    EXPECT_EQ(person->balance, 680);
+    ASSERT_TRUE(WaitFor([&] { return engine::GameObject::Find("RentCard(Clone)"); }));
+    EXPECT_EQ(Clickable("EndTurn"), nullptr);
     Click("EndTurn");
     ASSERT_NO_FATAL_FAILURE(ComputerPlays(4, 5));  // to the bus
+
+    // The club: the pass button takes the fee and gives the turn back.
+    ASSERT_NO_FATAL_FAILURE(PersonRolls(1, 2));
+    Click("Pass");
+    EXPECT_EQ(person->balance, 630);
+    Click("EndTurn");
+    ASSERT_NO_FATAL_FAILURE(ComputerPlays(1, 1));
 
     // A court card sends the person to prison; the jail notice hands the turn back.
     ASSERT_NO_FATAL_FAILURE(PersonRolls(1, 2));
@@ -252,26 +261,27 @@ TEST_F(PersonGame, ClicksCarryThePersonFromTheFirstPurchaseToTheWinnerCard) {
     Click("EndTurn");
     EXPECT_TRUE(Jailed(person));
     EXPECT_EQ(person->currentSquare, 24);
-    ASSERT_NO_FATAL_FAILURE(ComputerPlays(1, 2));
+    ASSERT_NO_FATAL_FAILURE(ComputerPlays(2, 2));
     Click("Pay");
     EXPECT_FALSE(Jailed(person));
-    EXPECT_EQ(person->balance, 600);
+    EXPECT_EQ(person->balance, 580);
     EXPECT_EQ(person->currentSquare, 24) << "paying the bail moves nobody";
     Click("EndTurn");
     ASSERT_NO_FATAL_FAILURE(ComputerPlays(3, 4));
 
     // Fundraising: a rent above the balance but below the deed's mortgage; confirming pays.
-    Deed(26)->rent = person->balance + 30;
     ASSERT_TRUE(WaitFor([&] { return PersonsTurnOffered(); }));
-    const int rivalBefore = rival->balance;
+    const int before = person->balance, rivalBefore = rival->balance;
+    Deed(26)->rent = before + 30;
     ASSERT_NO_FATAL_FAILURE(PersonRolls(1, 1));
     ASSERT_EQ(Count(C::OnStartFundraising), 1);
     Click("Confirm");
     EXPECT_TRUE(Deed(3)->isMortgaged);
-    EXPECT_EQ(person->balance, 600 + 700 - 630);
-    EXPECT_EQ(rival->balance, rivalBefore + 630);
+    EXPECT_EQ(person->balance, before + 700 - (before + 30));
+    EXPECT_EQ(rival->balance, rivalBefore + before + 30);
     Click("EndTurn");
-    ASSERT_NO_FATAL_FAILURE(ComputerPlays(1, 2));
+    ASSERT_NO_FATAL_FAILURE(ComputerPlays(1, 1));  // a luck card on the way
+    EXPECT_EQ(Count(C::OnDrawChanceCard), 2);
 
     // Bankruptcy with one rival left: the winner card, and its leave button ends the game.
     Deed(29)->rent = 5000;

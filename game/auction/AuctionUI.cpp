@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/text/ArabicShaper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/auction/AuctionToken.h"
@@ -16,6 +15,7 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/hud/DeedFace.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/strategy/PlayerStrategy.h"
 
@@ -64,15 +64,14 @@ void AuctionUI::Setup(Property* property, PlayerBehavior*,
 }
 
 void AuctionUI::ShowCard() {
-    if (!auctionedProperty) return;
+    if (!auctionedProperty || !cardParent) return;
     if (std::optional<TokenPicture::Look> look =
-            TokenPicture::Read(auctionedProperty->card, gameObject()))
+            TokenPicture::Read(auctionedProperty->card, gameObject())) {
         TokenPicture::Show(cardParent, *look);
-    if (cardColor) cardColor->color = auctionedProperty->GetPropertyColor();
-    if (cardName) cardName->text = engine::ArabicShaper::Shape(auctionedProperty->propertyName);
-    if (cardPrice)
-        cardPrice->text =
-            engine::ArabicShaper::Shape("السعر " + std::to_string(auctionedProperty->price));
+        return;
+    }
+    // A card without a picture of its own gets the deed face the property cards draw.
+    ShowDeedCard(*auctionedProperty, *cardParent->gameObject());
 }
 
 void AuctionUI::SetupToken(PlayerBehavior* player) {

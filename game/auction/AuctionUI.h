@@ -53,10 +53,6 @@ class AuctionUI : public engine::Component {
     GameEventListener* onExitAuctionListener = nullptr;
     int offset = 0;
     float waitBetweenBids = 0.5f;
-    // The deed card's face when its picture comes without one: colour band, name and price.
-    engine::Image* cardColor = nullptr;
-    engine::Text* cardName = nullptr;
-    engine::Text* cardPrice = nullptr;
 
     const std::function<void()>& OnComplete() const { return onComplete_; }
     // caller is not used: the completion action knows whom to hand the turn back to.

@@ -82,8 +82,7 @@ engine::Template MakeForSaleCardTemplate() {
         Title(panel, "عقار للبيع", 240, palette::kInk)->rectTransform()->anchoredPosition.x = 210;
         Holder(panel, {-260, 10});
         MakeButton("Buy", panel, "شراء", {210, 0}, {400, 96}, palette::kGo);
-        // Auctions come with their own screen; until then the choice is shown but not offered.
-        Unavailable(*MakeButton("Auction", panel, "مزاد", {210, -120}, {400, 96}, palette::kCalm));
+        MakeButton("Auction", panel, "مزاد", {210, -120}, {400, 96}, palette::kCalm);
         MakeButton("Cancel", panel, "لا شكرا", {210, -240}, {400, 96}, palette::kStop);
         root.AddComponent<ForSaleCard>();
     });

@@ -34,6 +34,9 @@ using C = ScreenWidgets::Colors;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
+// The offer panels' strip: below the top edge, above the two buttons of each side.
+constexpr float kPanelsTop = 104.0f;
+constexpr float kPanelsBottom = 184.0f;
 
 void Listen(engine::GameObject& object, std::initializer_list<std::string_view> channels) {
     for (std::string_view channel : channels)
@@ -82,12 +85,12 @@ const char* SeatSuffix(PlayerType type) {
 
 engine::Template ButtonTemplate(std::string name, std::string caption, glm::vec4 color) {
     return engine::Template(std::move(name), [caption, color](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>()->sizeDelta = {230, 96};
+        root.AddComponent<engine::RectTransform>()->sizeDelta = {240, 72};
         auto* face = root.AddComponent<engine::Image>();
         face->sprite = "round";
         face->color = color;
         root.AddComponent<engine::Button>();
-        engine::Text* label = W::Label(&root, "Caption", {0, 0}, {230, 96}, caption, 38, C::white);
+        engine::Text* label = W::Label(&root, "Caption", {0, 0}, {240, 72}, caption, 34, C::white);
         label->bold = true;
         label->GetComponent<engine::RectTransform>()->Stretch();
     });
@@ -106,20 +109,18 @@ engine::Template PaddleTemplate() {
 
 // --- Auction screen ---
 
+// The deed's own picture when it has one, else the drawn deed face the other cards show.
 void BuildDeedCard(engine::GameObject* window, AuctionUI& ui) {
-    ui.cardParent = W::Picture(window, "Card", {-430, 40}, {330, 440}, "round", C::white);
-    engine::GameObject* card = ui.cardParent->gameObject();
-    ui.cardColor = W::Picture(card, "Band", {0, -20}, {290, 110}, "round", C::gold, kTop);
-    ui.cardName = W::Label(card, "Name", {0, -20}, {280, 110}, "", 40, C::ink, kTop);
-    ui.cardName->bold = true;
-    ui.cardPrice = W::Label(card, "Price", {0, 60}, {280, 70}, "", 36, C::ink, kBottom);
+    ui.cardParent =
+        W::Picture(window, "Card", {-420, 150}, {300, 400}, "round", {1.0f, 1.0f, 1.0f, 0.0f});
+    ui.cardParent->raycastTarget = false;
 }
 
 void BuildBidArea(engine::GameObject* window, AuctionUI& ui) {
-    W::Label(window, "PriceCaption", {160, 200}, {600, 70}, "أعلى مزايدة", 44);
-    ui.currentBidText = W::Label(window, "CurrentBid", {160, 90}, {600, 150}, "", 120, C::ink);
+    W::Label(window, "PriceCaption", {180, 270}, {640, 70}, "أعلى مزايدة", 44);
+    ui.currentBidText = W::Label(window, "CurrentBid", {180, 165}, {640, 150}, "", 120, C::ink);
     ui.currentBidText->bold = true;
-    ui.counterText = W::Label(window, "Counter", {160, -40}, {600, 120}, "", 96, C::stop);
+    ui.counterText = W::Label(window, "Counter", {180, 30}, {640, 120}, "", 96, C::stop);
     ui.counterText->bold = true;
     // Hidden until a bid starts the countdown.
     ui.counterText->transform().SetLocalScale(glm::vec3(0.0f));
@@ -165,7 +166,7 @@ engine::Template MakeAuctionUITemplate() {
         auto* ui = root.AddComponent<AuctionUI>();
         W::Backdrop(&root);
         engine::GameObject* window =
-            W::Picture(&root, "Window", {0, 0}, {1500, 940}, "round", C::paper)->gameObject();
+            W::Picture(&root, "Window", {0, 0}, {1500, 980}, "round", C::paper)->gameObject();
         engine::Text* title =
             W::Label(window, "Title", {0, -24}, {900, 90}, "مزاد", 64, C::ink, kTop);
         title->bold = true;
@@ -193,31 +194,38 @@ engine::Template MakeTradingManagerTemplate() {
 
 engine::Template MakeTradingTokenTemplate() {
     return engine::Template("TradingToken", [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>()->sizeDelta = {220, 220};
+        root.AddComponent<engine::RectTransform>()->sizeDelta = {220, 280};
         auto* token = root.AddComponent<TradingToken>();
         root.AddComponent<engine::Button>()->onClick.AddListener([token] { token->OnClick(); });
         // Picture first, frame second: the token finds them in that order.
-        W::Picture(&root, "Token", {0, 0}, {130, 130}, "token", C::white);
-        W::Picture(&root, "Frame", {0, 0}, {210, 210}, "ring", C::white);
+        W::Picture(&root, "Token", {0, 30}, {130, 130}, "token", C::white);
+        W::Picture(&root, "Frame", {0, 30}, {210, 210}, "ring", C::white);
+        engine::Image* plate =
+            W::Picture(&root, "NamePlate", {0, 0}, {200, 56}, "round", C::backdrop, kBottom);
+        plate->raycastTarget = false;
+        token->nameText =
+            W::Label(plate->gameObject(), "Name", {0, 0}, {200, 56}, "", 32, C::white);
+        token->nameText->bold = true;
     });
 }
 
 engine::Template MakeTradingPropertyItemTemplate() {
     return engine::Template("TradingPropertyItem", [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>()->sizeDelta = {380, 58};
+        root.AddComponent<engine::RectTransform>()->sizeDelta = {228, 66};
         auto* face = root.AddComponent<engine::Image>();
         face->sprite = "round";
         face->color = C::white;
         face->raycastTarget = false;
         auto* item = root.AddComponent<TradingPropertyItem>();
-        const glm::vec2 right{1.0f, 0.5f}, left{0.0f, 0.5f};
+        const glm::vec2 right{1.0f, 0.5f};
         item->propertyColor =
-            W::Picture(&root, "Color", {-10, 0}, {38, 38}, "round", C::ink, right);
+            W::Picture(&root, "Color", {-8, 0}, {16, 50}, "round", C::ink, right);
         item->propertyColor->raycastTarget = false;
-        item->propertyName = W::Label(&root, "Name", {-58, 0}, {230, 50}, "", 28, C::ink, right);
+        item->propertyName = W::Label(&root, "Name", {-32, 13}, {188, 34}, "", 25, C::ink, right);
         item->propertyName->align = engine::Text::Align::RIGHT;
-        item->propertyPrice = W::Label(&root, "Price", {12, 0}, {90, 50}, "", 28, C::ink, left);
-        item->propertyPrice->align = engine::Text::Align::LEFT;
+        item->propertyName->bold = true;
+        item->propertyPrice = W::Label(&root, "Price", {-32, -15}, {188, 28}, "", 23, C::ink, right);
+        item->propertyPrice->align = engine::Text::Align::RIGHT;
     });
 }
 
@@ -261,37 +269,37 @@ namespace {
 void BuildPanelFace(engine::GameObject& root, TradingPanel& panel) {
     panel.background = root.AddComponent<engine::Image>();
     panel.background->sprite = "round";
-    W::Picture(&root, "Inner", {0, 0}, {396, 716}, "round", C::paper);
-    panel.tokenParent = W::Box(&root, "TokenParent", {0, -24}, {120, 120}, kTop);
-    panel.playerBalance = W::Label(&root, "Balance", {0, -150}, {380, 60}, "", 46, C::ink, kTop);
+    W::Picture(&root, "Inner", {0, 0}, {238, 768}, "round", C::paper);
+    panel.tokenParent = W::Box(&root, "TokenParent", {0, -16}, {100, 100}, kTop);
+    panel.playerBalance = W::Label(&root, "Balance", {0, -120}, {228, 54}, "", 42, C::ink, kTop);
     panel.playerBalance->bold = true;
-    W::Label(&root, "ItemsCaption", {0, -214}, {380, 44}, "الأماكن", 32, C::ink, kTop);
+    W::Label(&root, "ItemsCaption", {0, -176}, {228, 40}, "الأماكن", 28, C::ink, kTop);
 }
 
 void BuildPanelMoney(engine::GameObject& root, TradingPanel& panel) {
     engine::Button* money = W::Button(
-        &root, "MoneyButton", {0, 24}, {380, 110}, "", C::act,
+        &root, "MoneyButton", {0, 14}, {224, 104}, "", C::act,
         [&panel] { panel.OnMoneyButtonClick(); }, kBottom);
     panel.moneyButton = money->gameObject();
-    W::Label(panel.moneyButton, "MoneyCaption", {0, -8}, {360, 40}, "المال", 30, C::white, kTop);
+    W::Label(panel.moneyButton, "MoneyCaption", {0, -8}, {210, 38}, "المال", 28, C::white, kTop);
     panel.moneyText =
-        W::Label(panel.moneyButton, "Money", {0, 8}, {360, 60}, "0", 48, C::white, kBottom);
+        W::Label(panel.moneyButton, "Money", {0, 8}, {210, 56}, "0", 44, C::white, kBottom);
     panel.moneyText->bold = true;
 }
 }  // namespace
 
 engine::Template MakeTradingPanelTemplate() {
     return engine::Template("TradingPanel", [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>()->sizeDelta = {420, 740};
+        root.AddComponent<engine::RectTransform>()->sizeDelta = {250, 780};
         Listen(root, {Channels::OnTouched, Channels::OnTradeMoneyChanged,
                       Channels::OnMakeOfferValidated});
         auto* panel = root.AddComponent<TradingPanel>();
         BuildPanelFace(root, *panel);
-        engine::GameObject* items = W::Box(&root, "Items", {0, -264}, {380, 320}, kTop);
+        engine::GameObject* items = W::Box(&root, "Items", {0, -220}, {228, 420}, kTop);
         panel->itemsList = items->AddComponent<TradingPropertyList>();
         panel->itemsList->content = items;
         panel->itemsList->tradingPropertyItem = MakeTradingPropertyItemTemplate();
-        Stack(items, StackLayout::Mode::COLUMN, 8);
+        Stack(items, StackLayout::Mode::COLUMN, 6);
         BuildPanelMoney(root, *panel);
         panel->moneySlider = MakeMoneySliderTemplate();
     });
@@ -303,19 +311,25 @@ engine::Template MakeTradingUITemplate() {
         namespace Ch = Channels;
         Listen(root, {Ch::OnTradeChoosePlayer, Ch::OnMakeOfferValidated, Ch::OnMakeTrade});
         auto* ui = root.AddComponent<TradingUI>();
+        // Inside the ring of squares of the top view, so it hides none of them.
         engine::Image* bar =
-            W::Picture(&root, "PromptBar", {0, -16}, {1100, 84}, "round", C::backdrop, kTop);
+            W::Picture(&root, "PromptBar", {0, -200}, {980, 66}, "round", C::backdrop, kTop);
         bar->raycastTarget = false;  // the board below must still take taps
         ui->promptText =
-            W::Label(bar->gameObject(), "Prompt", {0, 0}, {1080, 84}, "", 38, C::white);
-        ui->tokensParent = W::Box(&root, "Tokens", {0, 0}, {1000, 240});
+            W::Label(bar->gameObject(), "Prompt", {0, 0}, {960, 66}, "", 32, C::white);
+        ui->tokensParent = W::Box(&root, "Tokens", {0, -20}, {1000, 280});
         Stack(ui->tokensParent, StackLayout::Mode::ROW, 40);
+        // The panels and the buttons under them keep to the strips beside the board.
         ui->panelsParent = W::Fill(&root, "Panels");
-        Stack(ui->panelsParent, StackLayout::Mode::EDGES, 0, 24);
-        ui->traderButtonsTransform = W::Box(&root, "TraderButtons", {24, 24}, {500, 110}, {0, 0});
-        Stack(ui->traderButtonsTransform, StackLayout::Mode::ROW, 20);
-        ui->tradeeButtonsTransform = W::Box(&root, "TradeeButtons", {-24, 24}, {500, 110}, {1, 0});
-        Stack(ui->tradeeButtonsTransform, StackLayout::Mode::ROW, 20);
+        auto* panels = ui->panelsParent->GetComponent<engine::RectTransform>();
+        panels->sizeDelta = {0, -(kPanelsTop + kPanelsBottom)};
+        panels->anchoredPosition = {0, (kPanelsBottom - kPanelsTop) / 2.0f};
+        Stack(ui->panelsParent, StackLayout::Mode::EDGES, 0, 8);
+        const glm::vec2 buttons{250, kPanelsBottom - 24};
+        ui->traderButtonsTransform = W::Box(&root, "TraderButtons", {8, 12}, buttons, {0, 0});
+        Stack(ui->traderButtonsTransform, StackLayout::Mode::COLUMN, 12, 0);
+        ui->tradeeButtonsTransform = W::Box(&root, "TradeeButtons", {-8, 12}, buttons, {1, 0});
+        Stack(ui->tradeeButtonsTransform, StackLayout::Mode::COLUMN, 12, 0);
         ui->TradingToken = MakeTradingTokenTemplate();
         ui->TradingPanel = MakeTradingPanelTemplate();
         ui->cancelButton = ButtonTemplate("CancelButton", "إلغاء", C::stop);

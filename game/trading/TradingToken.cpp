@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/text/ArabicShaper.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/auction/TokenPicture.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
@@ -26,6 +28,7 @@ void TradingToken::Setup(PlayerBehavior* partner) {
     if (!player) return;
     TokenPicture::Show(tokenSR, TokenPicture::Of(*player, gameObject()));
     if (frameSR) frameSR->color = player->playerColor;
+    if (nameText) nameText->text = engine::ArabicShaper::Shape(player->playerName);
 }
 
 void TradingToken::OnClick() {

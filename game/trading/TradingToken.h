@@ -1,12 +1,13 @@
 #pragma once
 // One partner the trader may choose: the player's picture in a frame of the player's colour.
-// A press names that player on OnTradeChoosePlayer.
+// A press names that player on OnTradeChoosePlayer. The template may add a label for the name.
 
 #include "engine/core/Component.h"
 
 namespace engine {
 class Image;
-}
+class Text;
+}  // namespace engine
 
 namespace aqar {
 
@@ -21,6 +22,7 @@ class TradingToken : public engine::Component {
     engine::Image* frameSR = nullptr;  // second image
     PlayerBehavior* player = nullptr;
     GameEvent* OnTradeChoosePlayer = nullptr;
+    engine::Text* nameText = nullptr;
 
     void Setup(PlayerBehavior* partner);
     void OnClick();

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
@@ -31,7 +32,11 @@ TEST_F(AuctionTest, OneChoiceOpensOneAuctionWithATokenPerBidder) {
     AuctionUI* ui = Auction();
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->currentBidText->text, "0");
-    EXPECT_EQ(ui->cardName->text, Shaped("Deed 3"));
+    std::vector<std::string> cardTexts;
+    for (auto* text : ui->cardParent->gameObject()->GetComponentsInChildren<engine::Text>(true))
+        cardTexts.push_back(text->text);
+    EXPECT_THAT(cardTexts, ::testing::Contains(Shaped("Deed 3"))) << "the deed's face";
+    EXPECT_THAT(cardTexts, ::testing::Contains(Shaped("السعر 100")));
     auto tokens = ui->tokensParent->GetComponentsInChildren<aqar::AuctionToken>();
     ASSERT_EQ(tokens.size(), 3u);
     for (std::size_t i = 0; i < tokens.size(); ++i) EXPECT_EQ(tokens[i]->player, seat[i]) << i;

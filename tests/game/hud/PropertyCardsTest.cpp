@@ -96,19 +96,17 @@ TEST_F(HudTest, ComputerBuysAndHandsOnAfterTheAnimation) {
     EXPECT_EQ(Current(), seat[1]);
 }
 
-TEST_F(HudTest, AuctionIsNotOfferedAndARequestWithoutAScreenGivesTheTurnBack) {
+// This fixture has no auction screen: the press still yields one auction, and the caller's
+// turn goes on.
+TEST_F(HudTest, AuctionPressWithoutAScreenGivesTheTurnBack) {
     Load({false, false});
     RollAndLand(1, 2);
     auto* card = Card<aqar::ForSaleCard>();
     ASSERT_NE(card, nullptr);
     card->auctionButton->Press();
-    EXPECT_EQ(Count(C::OnAuctionClicked), 0);
-    EXPECT_EQ(Card<aqar::ForSaleCard>(), card);
-    // Should a request come anyway, the caller's turn goes on.
-    auto record = std::make_shared<aqar::OnAuctionClickedEventData>();
-    record->auctionedProperty = Deed(3);
-    Raise(C::OnAuctionClicked, card, aqar::Payload::Share(record));
     EXPECT_EQ(Count(C::OnEnterAuction), 1);
+    RunFrames(1);
+    EXPECT_EQ(Card<aqar::ForSaleCard>(), nullptr);
     EXPECT_TRUE(TurnButtonsShown());
     EXPECT_FALSE(Deed(3)->isOwned);
 }

@@ -270,6 +270,8 @@ void SquareBehavior::Awake() {
 
 void SquareBehavior::Update() {
     if (!engine::Input::GetMouseButtonDown(0)) return;
+    // A press on a HUD button is the button's: it must not also pick the square behind it.
+    if (engine::Input::IsPointerOverWidget()) return;
     // The camera may be built after the board, or replaced.
     if (!cam) cam = engine::HandleOf(engine::Camera::main());
     engine::Camera* camera = cam.Get();

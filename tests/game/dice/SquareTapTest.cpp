@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/render/Camera.h"
@@ -135,6 +136,19 @@ TEST_F(SquareTap, APressHeldDownTapsOnceAndATouchTapsToo) {
     input->TouchUp(1);
     engine::HeadlessLoop::RunFrames(2);
     EXPECT_EQ(spy.heard.size(), 2u);
+}
+
+// A press on a widget that covers the square belongs to the widget.
+TEST_F(SquareTap, APressOnAWidgetOverTheSquareIsNotATap) {
+    Square(3)->MakeUpgradeable();
+    boardtest::ChannelSpy spy({aqar::Channels::OnTouched});
+    const glm::vec2 at = ScreenOfSquare(3);
+    engine::Input::SetPointerOverWidgetTest([at](glm::vec2 p) { return glm::distance(p, at) < 20; });
+    TapAt(at);
+    EXPECT_TRUE(spy.heard.empty());
+    engine::Input::SetPointerOverWidgetTest({});
+    TapAt(at);
+    EXPECT_EQ(spy.heard.size(), 1u);
 }
 
 // Without a camera nothing can be tapped, and nothing breaks.

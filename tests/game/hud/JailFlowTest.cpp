@@ -5,6 +5,7 @@
 #include "game/hud/BankruptcyCard.h"
 #include "game/hud/JailOptions.h"
 #include "game/hud/JailUI.h"
+#include "game/hud/UseJailCardUI.h"
 
 using namespace hudtest;
 namespace C = aqar::Channels;
@@ -196,4 +197,26 @@ TEST_F(HudTest, PrisonersJailOptionsWaitForTheTurnBehindABankruptcyCard) {
               (std::vector<std::string>{"OnDiceStartedRolling", "OnEndTurn", "OnJailOptions",
                                         "OnDiceStartedRolling", "OnLeaveJail"}));
     EXPECT_TRUE(hud->playerHUDs[2]->isActive());
+}
+
+// A spent jail card is announced for two seconds beside an ordinary turn: it blocks nothing and
+// asks for nothing, and the person's roll stays offered.
+TEST_F(JailFlowTest, SpentJailCardIsNoticedForTwoSecondsWhileTheTurnGoesOn) {
+    Load({false, false});
+    gm->OnEndTurn();
+    players->OnJail(seat[0]);
+    players->OnGiveJailCard(seat[0]);
+    gm->OnEndTurn();
+    ASSERT_EQ(Count(C::OnUseJailCard), 1);
+    EXPECT_EQ(Count(C::OnJailOptions), 0);
+    EXPECT_FALSE(InPrison(players, seat[0]));
+    EXPECT_NE(Card<aqar::UseJailCardUI>(), nullptr);
+    EXPECT_FALSE(static_cast<bool>(hud->currentCard)) << "the notice holds no queue";
+    EXPECT_TRUE(Shown(RollButton()));
+    RunSeconds(1.9f);
+    EXPECT_NE(Card<aqar::UseJailCardUI>(), nullptr);
+    RunSeconds(0.2f);
+    EXPECT_EQ(Card<aqar::UseJailCardUI>(), nullptr);
+    RollAndLand(1, 2);
+    EXPECT_EQ(seat[0]->currentSquare, 3) << "an ordinary move by the plain roll";
 }

@@ -259,8 +259,10 @@ engine::Template MakePlayerHudTemplate(PlayerType slot, glm::vec4 color) {
         auto* background = root.AddComponent<engine::Image>();
         background->sprite = "round";
         background->cornerRadius = 30;
-        auto* token = Panel("Token", &root, {130, 0}, {90, 90}, color, 45.0f);
+        // A white rim keeps the token picture apart from its own colour on the active panel.
+        auto* token = Panel("Token", &root, {130, 0}, {96, 96}, palette::kWhite, 48.0f);
         token->sprite = "circle";
+        Panel("Face", token->gameObject(), {0, 0}, {78, 78}, color, 39.0f)->sprite = "circle";
         engine::Text* balance =
             Label("Balance", &root, "0", {-50, 0}, {240, 90}, 60, palette::kWhite, false);
         balance->bold = true;

@@ -16,19 +16,6 @@ class RenderDemoTest : public ::testing::Test {
     void TearDown() override { engine::Engine::Reset(); }
 };
 
-// Pixels within tolerance of a colour, in each channel.
-int CountNear(const SpriteImage& image, glm::ivec3 color, int tolerance) {
-    int n = 0;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint8_t* p = image.Pixel(x, y);
-            if (std::abs(p[0] - color.r) <= tolerance && std::abs(p[1] - color.g) <= tolerance &&
-                std::abs(p[2] - color.b) <= tolerance)
-                ++n;
-        }
-    }
-    return n;
-}
 }  // namespace
 
 TEST_F(RenderDemoTest, DemoSceneDrawsItsPiecesInTheirColours) {

@@ -2,8 +2,10 @@
 // Builds the camera rig: "CameraRig" with its ViewController and the listeners for
 // OnEnterTrade and OnCancelTrading in that order, and below it "Main Camera" with the
 // orthographic camera and its CameraController. The rig starts in an isometric pose framing
-// the whole board, and the top view frames it too. The start size is never below the top
-// view's, so the start view stays the widest zoom and the pan area holds the top view.
+// the whole board inside the part of the screen the HUD leaves free (its roll and turn
+// buttons along the bottom, its panels in the corners), and the top view frames the board on
+// the whole screen. The start size is never below the top view's, so the start view stays the
+// widest zoom and the pan area holds the top view.
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -17,17 +19,38 @@ class ViewController;
 
 class CameraBuilder {
   public:
-    // Down the board's diagonal, foreshortening its three axes alike.
-    static constexpr glm::vec3 kIsoAngles{35.264f, 45.0f, 0.0f};
+    // Down the board's diagonal from 30 degrees up: the board shows as a diamond twice as wide
+    // as tall, which leaves a wide screen's height for the board above the HUD's buttons, and
+    // the dice present their faces straight at this view.
+    static constexpr glm::vec3 kIsoAngles{30.0f, 45.0f, 0.0f};
     static constexpr glm::vec3 kTopAngles{90.0f, 0.0f, 0.0f};
     static constexpr glm::ivec2 kScreen{1920, 1080};
 
-    // Under parent (null: a root of the scene being built). screen gives the aspect framed;
-    // a size that is not positive keeps the camera's default.
+    // Screen strips kept clear of the board, in screen pixels from each edge.
+    struct Margins {
+        float left = 0, right = 0, bottom = 0, top = 0;
+    };
+    // Where a camera with some angles sees the whole box inside the screen less its margins:
+    // the orthographic size, and the camera's shift off the box's centre (along its right and
+    // up) that puts the box in the middle of the free part.
+    struct Framing {
+        float size = 0;
+        glm::vec2 shift{0.0f};
+    };
+
+    // The screen the HUD lays itself out on now (the window's, once one is open).
+    static glm::ivec2 CurrentScreen();
+
+    // Under parent (null: a root of the scene being built). screen gives the aspect framed
+    // and the HUD's size on it; a size that is not positive keeps the camera's default.
     static ViewController* Build(engine::GameObject* parent, const BoardBounds& bounds,
-                                 glm::ivec2 screen = kScreen);
+                                 glm::ivec2 screen = CurrentScreen());
     // The orthographic size at which a camera with these angles sees the whole box.
     static float FramingSize(const BoardBounds& bounds, glm::vec3 angles, float aspect);
+    static Framing Frame(const BoardBounds& bounds, glm::vec3 angles, glm::ivec2 screen,
+                         const Margins& margins);
+    // What the Main scene's HUD covers along the screen's edges, with a little air.
+    static Margins HudMargins(glm::ivec2 screen);
 };
 
 }  // namespace aqar

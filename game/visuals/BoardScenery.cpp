@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kPlateThickness = 0.14f;
 constexpr float kPlateRim = 0.18f;     // board showing beyond the outer squares
-constexpr float kTableMargin = 7.0f;   // table beyond the board, enough to fill the view
+constexpr float kTableMargin = 14.0f;  // table beyond the board, enough to fill the view
 const glm::vec4 kPlate{0.83f, 0.90f, 0.80f, 1};
 const glm::vec4 kFelt{0.15f, 0.40f, 0.33f, 1};
 const glm::vec4 kLogo{0.62f, 0.16f, 0.13f, 1};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,8 +15,24 @@ namespace aqar {
 
 namespace {
 
-constexpr float kTokenScale = 0.26f;
+constexpr float kTokenScale = 0.27f;
 constexpr float kTileTop = 0.05f;
+
+// A slim pawn: four tokens in the slots of an ordinary square (0.18 apart) stand clear of
+// each other, base to base, and its tall neck keeps the heads apart from the board's view.
+engine::Models::SharedMesh TokenMesh() {
+    static const engine::Models::SharedMesh mesh = [] {
+        engine::Mesh m;
+        auto at = [](float y) { return glm::translate(glm::mat4(1.0f), {0, y, 0}); };
+        m.Append(engine::Mesh::Frustum(0.30f, 0.28f, 0.09f, 40), at(0.045f));
+        m.Append(engine::Mesh::Frustum(0.28f, 0.21f, 0.07f, 40), at(0.125f));
+        m.Append(engine::Mesh::Frustum(0.19f, 0.085f, 0.56f, 40), at(0.44f));
+        m.Append(engine::Mesh::Frustum(0.18f, 0.16f, 0.06f, 40), at(0.73f));
+        m.Append(engine::Mesh::Sphere(0.165f, 32, 16), at(0.9f));
+        return std::make_shared<const engine::Mesh>(std::move(m));
+    }();
+    return mesh;
+}
 
 engine::Models::SharedMesh MeshOf(MarkerModel model) {
     switch (model) {
@@ -96,7 +114,7 @@ void AddTokenModel(engine::GameObject& root, glm::vec4 color) {
     engine::GameObject* body = engine::GameObject::Create("Body", &root);
     body->GetTransform().SetLocalPosition({0, kTileTop, 0});
     body->GetTransform().SetLocalScale(glm::vec3(kTokenScale));
-    body->AddComponent<engine::MeshFilter>(engine::Models::TokenMesh());
+    body->AddComponent<engine::MeshFilter>(TokenMesh());
     body->AddComponent<engine::MeshRenderer>(engine::Material(color));
 }
 

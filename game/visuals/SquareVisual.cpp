@@ -31,7 +31,13 @@ constexpr float kTop = 0.05f;        // the tile's top face above its centre
 constexpr float kInset = 0.035f;     // the band's margin from the tile's edge
 constexpr float kBandShare = 0.22f;  // of the tile's depth
 constexpr float kLift = 0.058f;      // texts float just above the band (whose top is 0.055)
-constexpr std::size_t kLongName = 9;
+constexpr std::size_t kLongName = 6;    // names longer than this go on two lines
+constexpr float kNameSize = 0.22f;      // world units per em
+constexpr float kNameAcross = 0.03f;    // the name's middle, towards the band
+constexpr float kOffTile = 0.13f;  // a far side's marker stands this far inside the tile's edge
+// The board's top lies at the tile's middle (the tiles are inlaid): in the square's scaled
+// frame, half a thickness below the tile's top face.
+constexpr float kBoardBelowTop = 0.5f;
 
 using SharedMesh = std::shared_ptr<const engine::Mesh>;
 
@@ -63,6 +69,14 @@ glm::vec3 ReadingAxis(const glm::quat& squareWorld, glm::vec3 cameraAngles, bool
     if (anyAxis && std::abs(local.x) > std::abs(local.z) + 1e-3f)
         best = {local.x >= 0 ? 1.0f : -1.0f, 0, 0};
     return best;
+}
+
+// Whether the tile's inner side (the band's) points towards the viewer: the far sides.
+bool FacesViewer(const TileFrame& f, glm::vec3 cameraAngles) {
+    glm::vec3 forward = engine::Transform::EulerToQuat(cameraAngles) * glm::vec3(0, 0, 1);
+    forward.y = 0;
+    const glm::vec3 inner = f.world * glm::vec3(f.inner, 0, 0);
+    return glm::dot(inner, forward) < -1e-3f;
 }
 
 TileFrame FrameOf(const SquareBehavior& square, glm::vec3 cameraAngles) {
@@ -175,11 +189,13 @@ void Deed(Builder& b, const TileFrame& f, const SquareDef& def, bool gas) {
     if (!def.property) return;
     const float width = f.length - 0.14f;
     const float in = f.inner;
-    b.Text(ShapedName(def.property->propertyName), {in * 0.17f, 0}, 0.16f, palette3d::kInk, width,
-           true);
+    // The name takes the middle of the tile between the band and the price, as large as two
+    // lines there allow; the label shrinks a line that is still too long to the tile's width.
+    b.Text(ShapedName(def.property->propertyName), {in * kNameAcross, 0}, kNameSize,
+           palette3d::kInk, width, true);
     const std::string price = FixArabicText::Shape(std::to_string(def.property->price));
     if (!gas) {
-        b.Text(price, {-in * 0.42f, 0}, 0.19f, palette3d::kPriceInk, width, true);
+        b.Text(price, {-in * 0.45f, 0}, 0.2f, palette3d::kPriceInk, width, true);
         return;
     }
     // The pump stands beside the price, not in front of it.
@@ -261,7 +277,14 @@ SquareVisual* SquareVisual::Build(SquareBehavior& square, const SquareDef& def,
     }
     const float bandDepth = (frame.depth - 2 * kInset) * kBandShare;
     const float bandMiddle = frame.inner * (frame.depth * 0.5f - kInset - bandDepth * 0.5f);
-    visual->markerSpot = {bandMiddle / frame.depth, 0.55f, 0.0f};
+    visual->bandSpot = {bandMiddle / frame.depth, 0.55f, 0.0f};
+    visual->markerSpot = visual->bandSpot;
+    // On the far sides the band is the tile's lowest edge on screen and a model standing on it
+    // would rise over the deed's name: there it stands on the board just inside the band.
+    if (FacesViewer(frame, cameraAngles)) {
+        const float offTile = frame.inner * (frame.depth * 0.5f + kOffTile);
+        visual->markerSpot = {offTile / frame.depth, 0.5f - kBoardBelowTop, 0.0f};
+    }
     visual->markerYaw = b.LocalYaw(30);
     visual->ApplyColor(square.materialColor);
     return visual;

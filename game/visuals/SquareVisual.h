@@ -31,7 +31,10 @@ class SquareVisual : public engine::Component {
     static SquareVisual* Build(SquareBehavior& square, const SquareDef& def,
                                engine::GameObject& container, glm::vec3 cameraAngles);
 
-    // Where an ownership marker stands, in the square's own (scaled) frame: on the band.
+    // The middle of the band's top, in the square's own (scaled) frame.
+    glm::vec3 bandSpot{0.0f, 0.55f, 0.0f};
+    // Where an ownership marker stands, in the same frame: on the band, or on a far side of
+    // the board just inside it, where the model hides none of the tile's texts.
     glm::vec3 markerSpot{0.0f, 0.5f, 0.0f};
     // A marker model's yaw in the square's frame, so that every marker shows its front to
     // the camera whichever side of the board it stands on.

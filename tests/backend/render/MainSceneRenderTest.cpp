@@ -81,7 +81,7 @@ class MainSceneRender : public ::testing::Test {
     // The middle of a property square's band, on the tile's top face.
     glm::vec3 BandPoint(aqar::SquareBehavior* square) const {
         auto* visual = square->GetComponent<aqar::SquareVisual>();
-        const glm::vec3 spot = visual->markerSpot;
+        const glm::vec3 spot = visual->bandSpot;
         return square->transform().TransformPoint({spot.x, 0.55f, spot.z});
     }
 
@@ -187,8 +187,9 @@ TEST_F(MainSceneRender, DimmingFlippingAndOwningShowOnTheSquare) {
               Distance(back, glm::vec3(aqar::palette3d::kTile)))
         << "a mortgaged square shows its back";
 
-    // The owner's flag stands on the band: some pixels just above it take the owner's colour.
-    const glm::vec3 flagBase = BandPoint(owned);
+    // The owner's flag stands at its spot: some pixels just above it take the owner's colour.
+    const glm::vec3 flagBase =
+        owned->transform().TransformPoint(owned->GetComponent<aqar::SquareVisual>()->markerSpot);
     const glm::vec3 ownerColor = glm::vec3(owner->playerColor);
     float closest = 1e9f;
     for (float h = 0.05f; h <= 0.45f; h += 0.02f)

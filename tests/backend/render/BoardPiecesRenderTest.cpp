@@ -1,0 +1,176 @@
+// The pieces that come and go on the board, drawn in the Main scene: owned squares at every
+// rung on every side, a mortgaged one, and four tokens sharing a square.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "GlTestWindow.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/HeadlessLoop.h"
+#include "engine/platform/sdl/Screenshot.h"
+#include "engine/render/Camera.h"
+#include "game/board/Board.h"
+#include "game/board/Property.h"
+#include "game/board/SquareBehavior.h"
+#include "game/content/ContentLoader.h"
+#include "game/events/Channels.h"
+#include "game/events/EventData.h"
+#include "game/events/GameEvent.h"
+#include "game/players/GameManager.h"
+#include "game/players/PlayerBehavior.h"
+#include "game/players/Players.h"
+#include "game/scenes/MainScene.h"
+#include "game/visuals/SquareVisual.h"
+
+using engine::SpriteImage;
+
+namespace {
+
+struct Owned {
+    int square;
+    int owner;  // seat
+    int rungs;  // upgrades after the purchase: 0 the flag, 1 garage, 2 lounge, 3 market
+};
+
+// Every rung on each of the four sides, owners mixed.
+const std::vector<Owned> kOwned = {
+    {1, 0, 0},  {3, 1, 1},  {5, 2, 2},  {6, 3, 3},  {8, 1, 1},  {11, 2, 2}, {13, 3, 3},
+    {15, 0, 0}, {16, 3, 3}, {18, 2, 1}, {19, 1, 2}, {22, 0, 3}, {23, 3, 0}, {25, 1, 3},
+    {26, 2, 0}, {27, 0, 1}, {31, 3, 2},
+};
+// Mortgaged after the upgrades: one on a near side, one on a far side at the top rung.
+constexpr int kMortgaged[] = {32, 13};
+constexpr int kShared = 9;  // four tokens stand here
+
+class BoardPiecesRender : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        engine::SceneManager::ClearRegistry();
+        engine::Random::InitState(7);
+        engine::Log::SetPrinting(false);
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        engine::SceneManager::ClearRegistry();
+        engine::Log::SetPrinting(true);
+    }
+
+    bool Load(testing_gl::GlTestWindow& gl) {
+        aqar::RegisterMainScene(aqar::ContentLoader::LoadEmbedded());
+        engine::SceneManager::LoadScene("Main");
+        gl.Frame();
+        engine::GameObject* root = engine::GameObject::Find("GameManager");
+        if (!root || !root->GetComponent<aqar::GameManager>()) return false;
+        auto* manager = root->GetComponent<aqar::GameManager>();
+        board = manager->board;
+        players = manager->players;
+        return board && players && players->players.size() == 4;
+    }
+
+    static void Advance(float seconds) {
+        engine::Renderer* renderer = engine::Renderer::active();
+        engine::Renderer::SetActive(nullptr);
+        engine::HeadlessLoop::RunSeconds(seconds);
+        engine::Renderer::SetActive(renderer);
+    }
+
+    // Owns, upgrades and mortgages as the players' logic would, through the channels.
+    void DressTheBoard() {
+        for (const Owned& o : kOwned) {
+            aqar::SquareBehavior* square = board->squares.at(o.square);
+            square->ChangeOwner(players->players.at(o.owner));
+            for (int i = 0; i < o.rungs; ++i) {
+                auto record = std::make_shared<aqar::OnUpgradeEventData>();
+                record->squareToUpgrade = square;
+                aqar::GameEvent::Get(aqar::Channels::OnUpgrade)
+                    .Raise(nullptr, aqar::Payload::Share(record));
+            }
+        }
+        for (int n : kMortgaged) {
+            aqar::SquareBehavior* mortgaged = board->squares.at(n);
+            if (!mortgaged->flag.Get()) mortgaged->ChangeOwner(players->players.at(1));
+            auto record = std::make_shared<aqar::OnMortgageEventData>();
+            record->squareToMortgage = mortgaged;
+            aqar::GameEvent::Get(aqar::Channels::OnMortgage)
+                .Raise(nullptr, aqar::Payload::Share(record));
+        }
+        // Four tokens on one ordinary square, in the slots its layout gives them.
+        aqar::SquareBehavior* shared = board->squares.at(kShared);
+        for (int i = 0; i < 4; ++i)
+            players->players.at(i)->transform().SetPosition(shared->GetPlacementPosition(4, i));
+    }
+
+    static glm::vec3 Pixel(const SpriteImage& image, glm::vec2 screen) {
+        const int x = static_cast<int>(std::lround(screen.x));
+        const int y = image.height - 1 - static_cast<int>(std::lround(screen.y));
+        if (x < 0 || y < 0 || x >= image.width || y >= image.height) return glm::vec3(-1);
+        const std::uint8_t* p = image.Pixel(x, y);
+        return glm::vec3(p[0], p[1], p[2]) / 255.0f;
+    }
+    static glm::vec2 ScreenOf(glm::vec3 world) {
+        return glm::vec2(engine::Camera::main()->WorldToScreenPoint(world));
+    }
+    // How far a drawn colour is from a material colour under some light.
+    static float Distance(glm::vec3 drawn, glm::vec3 color) {
+        const float k = glm::clamp(glm::dot(drawn, color) / glm::dot(color, color), 0.45f, 1.7f);
+        return glm::length(drawn - k * color);
+    }
+
+    aqar::Board* board = nullptr;
+    aqar::Players* players = nullptr;
+};
+
+TEST_F(BoardPiecesRender, EveryRungStandsInItsOwnersColourOnItsSquare) {
+    testing_gl::GlTestWindow gl;
+    AQAR_REQUIRE_GL(gl);
+    ASSERT_TRUE(Load(gl));
+    Advance(2.0f);  // the tokens glide to the start square
+    DressTheBoard();
+    Advance(1.0f);  // the flip takes 0.7 s
+    const SpriteImage withHud = gl.Frame();
+    engine::GameObject::Find("HUD")->SetActive(false);
+    const SpriteImage image = gl.Frame();
+    ASSERT_TRUE(image.valid());
+    const std::string path = testing_gl::GlTestWindow::OutputPath("board_pieces.png");
+    EXPECT_TRUE(engine::Screenshot::WritePng(image, path)) << path;
+    EXPECT_TRUE(engine::Screenshot::WritePng(
+        withHud, testing_gl::GlTestWindow::OutputPath("board_pieces_hud.png")));
+    std::printf("picture: %s\n", path.c_str());
+
+    for (const Owned& o : kOwned) {
+        aqar::SquareBehavior* square = board->squares.at(o.square);
+        if (square->property->isMortgaged) continue;
+        SCOPED_TRACE(square->property->propertyName + " at rung " + std::to_string(o.rungs));
+        ASSERT_EQ(static_cast<int>(square->property->addon) != 0, o.rungs > 0);
+        const glm::vec3 owner = glm::vec3(players->players.at(o.owner)->playerColor);
+        // Some pixels of the model, standing on the band, take the owner's colour; and the
+        // nearest other seat's colour is farther from them.
+        const glm::vec3 spot = square->GetComponent<aqar::SquareVisual>()->markerSpot;
+        const glm::vec3 foot = square->transform().TransformPoint({spot.x, 0.5f, spot.z});
+        float mine = 1e9f;
+        glm::vec3 best{0};
+        for (float h = 0.02f; h <= 0.4f; h += 0.02f)
+            for (float dx = -0.2f; dx <= 0.2f; dx += 0.04f)
+                for (float dz = -0.2f; dz <= 0.2f; dz += 0.04f) {
+                    const glm::vec3 drawn = Pixel(image, ScreenOf(foot + glm::vec3(dx, h, dz)));
+                    const float d = Distance(drawn, owner);
+                    if (d < mine) mine = d, best = drawn;
+                }
+        EXPECT_LT(mine, 0.1f) << "no pixel near the owner's colour around the model";
+        for (int seat = 0; seat < 4; ++seat) {
+            if (seat == o.owner) continue;
+            EXPECT_LT(mine, Distance(best, glm::vec3(players->players.at(seat)->playerColor)))
+                << "the model reads as seat " << seat << "'s";
+        }
+    }
+}
+
+}  // namespace

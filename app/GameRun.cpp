@@ -68,7 +68,7 @@ GameRunResult PlayHeadlessGame(const GameRunOptions& options) {
         engine::Engine::Frame(engine::HeadlessLoop::kFrameSeconds);
         ++result.frames;
     }
-    result.turns = std::min(watch.turns, options.maxTurns);
+    result.turns = std::clamp(watch.turns, 0, std::max(0, options.maxTurns));
     if (watch.won) result.winner = watch.winner.empty() ? "?" : watch.winner;
     return result;
 }

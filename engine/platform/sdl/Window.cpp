@@ -9,8 +9,25 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine {
 namespace {
+// SDL's D-Bus session and the GL driver's once-only tables are kept until exit on purpose; the
+// leak checker cannot see through the driver's frames to tell them from ours.
+template <class Call>
+auto KeptByLibraries(Call call) {
+#if defined(__SANITIZE_ADDRESS__)
+    struct Ignoring {
+        Ignoring() { __lsan_disable(); }
+        ~Ignoring() { __lsan_enable(); }
+    } ignoring;
+#endif
+    return call();
+}
+
 bool EnvSet(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
@@ -33,7 +50,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     }
     // SDL would quietly pick its offscreen driver anyway; say so instead of guessing.
     if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (KeptByLibraries([] { return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }) != 0) {
         Fail(error, std::string("cannot start SDL video: ") + SDL_GetError());
         return nullptr;
     }
@@ -44,15 +61,18 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(options.width, 64), std::max(options.height, 64), flags);
+    // An OpenGL window loads the GL driver.
+    SDL_Window* window = KeptByLibraries([&] {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, std::max(options.width, 64),
+                                std::max(options.height, 64), flags);
+    });
     if (!window) {
         Fail(error, std::string("cannot open a window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
+    SDL_GLContext context = KeptByLibraries([&] { return SDL_GL_CreateContext(window); });
     if (!context || epoxy_gl_version() < 33) {
         Fail(error, std::string("no OpenGL 3.3 core context: ") +
                         (context ? "the driver offers an older version" : SDL_GetError()));

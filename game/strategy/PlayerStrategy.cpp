@@ -86,6 +86,9 @@ std::vector<Property_Color> PlayerStrategy::GetPlayerColors(
 TurnOption PlayerStrategy::ChooseTurnAction(const PlayerBehavior* player,
                                             const std::vector<Property*>& properties) {
     if (!player || !player->gameObject()) return TurnOption::END_TURN;
+    // Deeds record playerName while the object is named "<template>(Clone)", so in play no
+    // holding matches and a computer always ends its turn. Kept that way: a computer that
+    // chose UPGRADE would wait in upgrade mode for a tap that never comes.
     const std::string& objectName = player->gameObject()->GetName();
     std::vector<Property*> holdings;
     for (Property* p : properties)

@@ -18,7 +18,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/GameObject.h"
+#include "game/board/Board.h"
+#include "game/board/SquareBehavior.h"
 #include "game/content/ContentLoader.h"
+#include "game/events/EventData.h"
+#include "game/events/GameEvent.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
 
@@ -190,6 +195,73 @@ TEST(HeadlessGameTrace, LinesCarryTheRaiseAndItsNamedParts) {
     }
     for (const char* channel : {"OnSetupPlayers", "OnEndTurn", "OnDiceRolled", "OnPlayerLanded"})
         EXPECT_TRUE(seen.count(channel)) << channel;
+}
+
+}  // namespace
+
+namespace {
+
+// Records the game's own flow rarely carries: a square reference, enumeration names, an absent
+// creditor, fundraising assets and a card's action.
+TEST(HeadlessGameTrace, RecordsNameSquaresEnumerationsAndMissingValues) {
+    engine::Engine::Reset();
+    engine::SceneManager::ClearRegistry();
+    engine::Log::SetPrinting(false);
+    aqar::RegisterMainScene(aqar::ContentLoader::LoadEmbedded());
+    engine::Random::InitState(1);
+    aqar::GameRunOptions options;
+    options.seats = {false, false};
+    options.maxFrames = 2;
+    aqar::PlayHeadlessGame(options);
+    engine::GameObject* root = engine::GameObject::Find("GameManager");
+    ASSERT_NE(root, nullptr);
+    auto* board = root->GetComponentInChildren<aqar::Board>();
+    ASSERT_NE(board, nullptr);
+
+    const std::string deedName = board->squares[1]->property->propertyName;
+    std::ostringstream out;
+    {
+        aqar::EventTraceScope scope(out);
+        auto touch = std::make_shared<aqar::OnTouchedEventData>();
+        touch->touchContext = aqar::TouchContext::MORTGAGING;
+        aqar::GameEvent::Get("TraceProbe").Raise(board->squares[5],
+                                                 aqar::Payload::Share(touch));
+        auto debt = std::make_shared<aqar::OnBankruptcyEventData>();
+        debt->playerSquares = {board->squares[1], board->squares[3]};
+        aqar::GameEvent::Get("TraceProbe").Raise(board, aqar::Payload::Share(debt));
+        auto card = std::make_shared<aqar::OnDrawChanceCardEventData>();
+        card->cardType = aqar::Chance_Card_type::LUCK;
+        card->cardText = "حظ";
+        card->cardAction = [] {};
+        aqar::GameEvent::Get("TraceProbe").Raise(nullptr, aqar::Payload::Share(card));
+        auto funds = std::make_shared<aqar::OnStartFundraisingEventData>();
+        funds->assets = {aqar::FundraisingItem(board->squares[1]->property, 0, 30)};
+        funds->isOwedToBank = true;
+        funds->amountOwed = 70;
+        aqar::GameEvent::Get("TraceProbe").Raise(board, aqar::Payload::Share(funds));
+    }
+    engine::Engine::Reset();
+    engine::SceneManager::ClearRegistry();
+    engine::Log::SetPrinting(true);
+
+    std::vector<json> lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0]["sender"],
+              (json{{"class", "SquareBehavior"}, {"object", "Square 5"}, {"square", 5}}));
+    EXPECT_EQ(lines[0]["data"], (json{{"touchContext", "MORTGAGING"}}));
+    EXPECT_TRUE(lines[1]["data"]["bankruptPlayer"].is_null());
+    EXPECT_TRUE(lines[1]["data"]["benificaryName"].is_null());
+    EXPECT_EQ(lines[1]["data"]["playerSquares"][1]["square"], 3);
+    EXPECT_TRUE(lines[2]["sender"].is_null());
+    EXPECT_EQ(lines[2]["data"],
+              (json{{"cardText", "حظ"}, {"cardType", "LUCK"}, {"willBankrupt", false},
+                    {"cardAction", nullptr}}));
+    const json& item = lines[3]["data"]["assets"][0];
+    EXPECT_EQ(item["property"]["class"], "Property");
+    EXPECT_EQ(item["property"]["property"], deedName);
+    EXPECT_EQ(item["mortgageValue"], 30);
+    EXPECT_EQ(lines[3]["data"]["isOwedToBank"], true);
+    EXPECT_EQ(lines[3]["data"]["amountOwed"], 70);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/GameObject.h"
 #include "game/board/Board.h"
+#include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
 #include "game/content/ContentLoader.h"
 #include "game/events/EventData.h"

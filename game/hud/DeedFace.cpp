@@ -13,14 +13,20 @@
 namespace aqar {
 
 namespace {
+// Light bands (the white group) would swallow white letters.
+glm::vec4 InkOn(glm::vec4 band) {
+    const float light = 0.299f * band.r + 0.587f * band.g + 0.114f * band.b;
+    return light > 0.65f ? hud::palette::kInk : hud::palette::kWhite;
+}
+
 void DrawFace(const Property& property, engine::GameObject& picture) {
     using namespace hud;
     if (!picture.GetComponent<engine::RectTransform>())
         picture.AddComponent<engine::RectTransform>()->Stretch();
     Panel("Face", &picture, {0, 0}, {300, 400}, palette::kWhite, 18.0f);
-    Panel("Band", &picture, {0, 140}, {276, 96}, property.GetPropertyColor(), 12.0f);
-    engine::Text* name =
-        Label("Name", &picture, "", {0, 140}, {260, 90}, 34, palette::kWhite, false);
+    const glm::vec4 band = property.GetPropertyColor();
+    Panel("Band", &picture, {0, 140}, {276, 96}, band, 12.0f);
+    engine::Text* name = Label("Name", &picture, "", {0, 140}, {260, 90}, 34, InkOn(band), false);
     name->bold = true;
     name->wrap = true;
     FixArabicText::SetShaped(*name, property.propertyName);

@@ -80,6 +80,7 @@ bool GlRenderer::Render() {
     target_->End();
 
     textures_->EndFrame();
+    labels_.EndFrame();
     if ((framesRendered() + 1) % kPruneEvery == 0) meshes_.Prune();
     CountFrame(true);
     return true;
@@ -118,22 +119,43 @@ void GlRenderer::DrawScene(const RenderList& list, const glm::mat4& lightMatrix,
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const DrawItem& item : list.transparent) {
-        switch (item.kind) {
-            case DrawItem::Kind::MESH:
-                DrawMesh(item);
-                break;
-            case DrawItem::Kind::SPRITE:
-                DrawSprite(item);
-                break;
-            case DrawItem::Kind::LABEL:
-                DrawLabel(item);
-                break;
-        }
-    }
+    DrawTransparent(list.transparent);
     glDepthMask(GL_TRUE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
+}
+
+void GlRenderer::DrawTransparent(const std::vector<DrawItem>& items) {
+    const std::vector<GlLabelBatch::Run>& runs = labels_.Prepare(items, *textures_);
+    auto run = runs.begin();
+    for (size_t i = 0; i < items.size();) {
+        if (run != runs.end() && run->first == i) {
+            DrawLabelRun(items, *run);
+            i = run->end;
+            ++run;
+            continue;
+        }
+        const DrawItem& item = items[i++];
+        if (item.kind == DrawItem::Kind::MESH) DrawMesh(item);
+        if (item.kind == DrawItem::Kind::SPRITE) DrawSprite(item);
+        if (item.kind == DrawItem::Kind::LABEL) DrawLabel(item);
+    }
+}
+
+void GlRenderer::DrawLabelRun(const std::vector<DrawItem>& items, const GlLabelBatch::Run& run) {
+    if (run.page < 0) {
+        for (size_t i = run.first; i < run.end; ++i) DrawLabel(items[i]);
+        return;
+    }
+    PrepareQuadState();
+    GlShader& s = *meshShader_;
+    s.Set("uModel", glm::mat4(1.0f));
+    s.Set("uNormalMatrix", glm::mat3(1.0f));
+    s.Set("uColor", glm::vec4(1.0f));
+    s.Set("uUvTransform", glm::vec4(0, 0, 1, 1));
+    s.Set("uLit", 0);
+    labels_.Draw(run);
+    ++drawCalls_;
 }
 
 void GlRenderer::SetWinding(const glm::mat4& model) {
@@ -161,14 +183,18 @@ void GlRenderer::DrawMesh(const DrawItem& item) {
     ++drawCalls_;
 }
 
-void GlRenderer::DrawQuad(const glm::mat4& model, const GlTexture& texture, glm::vec4 color,
-                          glm::vec4 uvTransform) {
-    GlShader& s = *meshShader_;
-    glBindTexture(GL_TEXTURE_2D, texture.id);
+void GlRenderer::PrepareQuadState() {
     glDisable(GL_CULL_FACE);  // seen from both sides
     // Pulled a little towards the camera, so a picture laid on a surface never flickers.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -2.0f);
+}
+
+void GlRenderer::DrawQuad(const glm::mat4& model, const GlTexture& texture, glm::vec4 color,
+                          glm::vec4 uvTransform) {
+    GlShader& s = *meshShader_;
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    PrepareQuadState();
     s.Set("uModel", model);
     s.Set("uNormalMatrix", glm::mat3(1.0f));
     s.Set("uColor", color);
@@ -193,14 +219,8 @@ void GlRenderer::DrawLabel(const DrawItem& item) {
     const GlTexture* texture =
         textures_->Text({label.text, TextLabel3D::kRasterSize, label.bold, label.align});
     if (!texture) return;
-    const float perPixel = label.fontSize / TextLabel3D::kRasterSize;
-    glm::vec2 size = glm::vec2(texture->width, texture->height) * perPixel;
-    if (label.maxWidth > 0 && size.x > label.maxWidth) size *= label.maxWidth / size.x;
-    float centre = 0;
-    if (label.align == TextAlign::LEFT) centre = size.x * 0.5f;
-    if (label.align == TextAlign::RIGHT) centre = -size.x * 0.5f;
     const glm::mat4 model =
-        glm::scale(glm::translate(item.model, {centre, 0, 0}), glm::vec3(size, 1.0f));
+        GlLabelBatch::QuadModel(item, glm::ivec2(texture->width, texture->height));
     DrawQuad(model, *texture, item.color, {0, 0, 1, 1});
 }
 

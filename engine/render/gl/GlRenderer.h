@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlFrameTarget.h"
+#include "engine/render/gl/GlLabelBatch.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlShadowMap.h"
@@ -46,6 +48,7 @@ class GlRenderer : public Renderer {
 
     GlTextureCache& textures() { return *textures_; }
     const GlMeshCache& meshes() const { return meshes_; }
+    const GlLabelBatch& labels() const { return labels_; }
     int lastDrawCalls() const { return drawCalls_; }
 
   private:
@@ -56,6 +59,9 @@ class GlRenderer : public Renderer {
     void DrawMesh(const DrawItem& item);
     void DrawSprite(const DrawItem& item);
     void DrawLabel(const DrawItem& item);
+    void DrawTransparent(const std::vector<DrawItem>& items);
+    void DrawLabelRun(const std::vector<DrawItem>& items, const GlLabelBatch::Run& run);
+    void PrepareQuadState();
     void DrawQuad(const glm::mat4& model, const GlTexture& texture, glm::vec4 color,
                   glm::vec4 uvTransform);
     void SetWinding(const glm::mat4& model);
@@ -74,6 +80,7 @@ class GlRenderer : public Renderer {
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlFrameTarget> target_;
     GlMeshCache meshes_;
+    GlLabelBatch labels_;
     std::shared_ptr<const Mesh> quad_;
 };
 

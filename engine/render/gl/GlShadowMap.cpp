@@ -4,6 +4,29 @@
 #include "engine/render/gl/GlShaderSources.h"
 
 namespace engine {
+namespace {
+std::uint64_t Mix(std::uint64_t h, const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+bool Casts(const DrawItem& item) {
+    return item.castShadows && !item.material.unlit;
+}
+
+// What the map would hold: the light's matrix and every caster's mesh and placement.
+std::uint64_t CastersSignature(const RenderList& list, const glm::mat4& lightMatrix) {
+    std::uint64_t h = Mix(1469598103934665603ull, &lightMatrix, sizeof lightMatrix);
+    for (const DrawItem& item : list.opaque) {
+        if (!Casts(item)) continue;
+        const std::uint64_t id = item.mesh->id();
+        h = Mix(h, &id, sizeof id);
+        h = Mix(h, &item.model, sizeof item.model);
+    }
+    return h;
+}
+}  // namespace
 
 std::unique_ptr<GlShadowMap> GlShadowMap::Create(int size, std::string* error) {
     auto shader = GlShader::Build(glsl::kDepthVertex, glsl::kDepthFragment, error);
@@ -36,8 +59,12 @@ GlShadowMap::~GlShadowMap() {
     glDeleteTextures(1, &texture_);
 }
 
-void GlShadowMap::Render(const RenderList& list, const glm::mat4& lightMatrix,
+bool GlShadowMap::Render(const RenderList& list, const glm::mat4& lightMatrix,
                          GlMeshCache& meshes) {
+    const std::uint64_t signature = CastersSignature(list, lightMatrix);
+    if (valid_ && signature == drawn_) return false;
+    valid_ = true;
+    drawn_ = signature;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, size_, size_);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -49,7 +76,7 @@ void GlShadowMap::Render(const RenderList& list, const glm::mat4& lightMatrix,
     glPolygonOffset(2.0f, 4.0f);  // keeps lit faces from shadowing themselves
     shader_->Use();
     for (const DrawItem& item : list.opaque) {
-        if (!item.castShadows || item.material.unlit) continue;
+        if (!Casts(item)) continue;
         const GlMesh& mesh = meshes.Get(item.mesh);
         shader_->Set("uLightModel", lightMatrix * item.model);
         glBindVertexArray(mesh.vao);
@@ -58,6 +85,7 @@ void GlShadowMap::Render(const RenderList& list, const glm::mat4& lightMatrix,
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
 }
 
 }  // namespace engine

@@ -8,7 +8,33 @@
 
 namespace engine {
 namespace {
-// Premultiplies and uploads with mipmaps, so pictures stay smooth when drawn small.
+// Each texel of the smaller level averages the block of texels it covers, so odd sizes lose
+// no row or column.
+std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& in, int width, int height,
+                                   int outWidth, int outHeight, int channels) {
+    std::vector<std::uint8_t> out(static_cast<size_t>(outWidth) * outHeight * channels);
+    for (int y = 0; y < outHeight; ++y) {
+        const int y0 = y * height / outHeight;
+        const int y1 = std::max(y0 + 1, (y + 1) * height / outHeight);
+        for (int x = 0; x < outWidth; ++x) {
+            const int x0 = x * width / outWidth;
+            const int x1 = std::max(x0 + 1, (x + 1) * width / outWidth);
+            const unsigned count = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+            for (int c = 0; c < channels; ++c) {
+                unsigned sum = 0;
+                for (int sy = y0; sy < y1; ++sy)
+                    for (int sx = x0; sx < x1; ++sx)
+                        sum += in[(static_cast<size_t>(sy) * width + sx) * channels + c];
+                out[(static_cast<size_t>(y) * outWidth + x) * channels + c] =
+                    static_cast<std::uint8_t>((sum + count / 2) / count);
+            }
+        }
+    }
+    return out;
+}
+
+// Premultiplies and uploads with mipmaps, so pictures stay smooth when drawn small. The
+// smaller levels are made here: a driver's own mipmap pass may stall on every texture.
 GlTexture Upload(int width, int height, const std::uint8_t* rgba) {
     std::vector<std::uint8_t> pixels(rgba, rgba + static_cast<size_t>(width) * height * 4);
     for (size_t i = 0; i < pixels.size(); i += 4) {
@@ -20,9 +46,16 @@ GlTexture Upload(int width, int height, const std::uint8_t* rgba) {
     glGenTextures(1, &t.id);
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    int level = 0, w = width, h = height;
+    while (true) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+        if (w == 1 && h == 1) break;
+        const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+        pixels = HalfSize(pixels, w, h, nw, nh, 4);
+        w = nw, h = nh, ++level;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -96,21 +129,22 @@ const GlTexture* GlTextureCache::Text(const TextKey& key) {
         texts_.splice(texts_.begin(), texts_, found->second);
         return &found->second->texture;
     }
-    if (!text_ || key.text.empty() || key.pixelSize <= 0) return nullptr;
-    TextRenderer::Bitmap bitmap = text_->Render(key.text, key.pixelSize, {}, key.align);
-    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return nullptr;
-    TextBitmap bold;
-    const TextBitmap* source = bitmap.get();
-    if (key.bold) {
-        bold = Embolden(*bitmap, std::max(1, key.pixelSize / 22));
-        source = &bold;
-    }
+    TextBitmap source = DrawText(key);
+    if (source.width <= 0 || source.height <= 0) return nullptr;
     ++textCreated_;
     texts_.push_front(
-        {key, Upload(source->width, source->height, source->rgba.data()), source->rgba.size()});
+        {key, Upload(source.width, source.height, source.rgba.data()), source.rgba.size()});
     textIndex_.emplace(key, texts_.begin());
-    textBytes_ += source->rgba.size();
+    textBytes_ += source.rgba.size();
     return &texts_.front().texture;
+}
+
+TextBitmap GlTextureCache::DrawText(const TextKey& key) const {
+    if (!text_ || key.text.empty() || key.pixelSize <= 0) return {};
+    TextRenderer::Bitmap bitmap = text_->Render(key.text, key.pixelSize, {}, key.align);
+    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return {};
+    if (key.bold) return Embolden(*bitmap, std::max(1, key.pixelSize / 22));
+    return *bitmap;
 }
 
 void GlTextureCache::EndFrame() {

@@ -35,6 +35,9 @@ class GlTextureCache {
         TextAlign align = TextAlign::CENTER;
         bool operator==(const TextKey&) const = default;
     };
+    struct KeyHash {
+        size_t operator()(const TextKey& k) const;
+    };
 
     // text may be null: strings are then not drawn.
     explicit GlTextureCache(TextRenderer* text, size_t textByteBudget = 48u << 20);
@@ -47,6 +50,9 @@ class GlTextureCache {
     const GlTexture* Sprite(std::string_view name);
     // Null without a font, or for text that draws nothing.
     const GlTexture* Text(const TextKey& key);
+    // The white picture of a string as Text would upload it (bold strokes widened); empty
+    // without a font or for text that draws nothing.
+    TextBitmap DrawText(const TextKey& key) const;
     // Frees text textures beyond the budget, least recently used first.
     void EndFrame();
 
@@ -55,9 +61,6 @@ class GlTextureCache {
     size_t textTextureCount() const { return texts_.size(); }
 
   private:
-    struct KeyHash {
-        size_t operator()(const TextKey& k) const;
-    };
     struct SpriteEntry {
         SpriteLibrary::Picture picture;
         GlTexture texture;

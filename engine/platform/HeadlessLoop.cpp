@@ -1,5 +1,6 @@
 #include "engine/platform/HeadlessLoop.h"
 
+#include <climits>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -19,7 +20,10 @@ bool HeadlessLoop::RunUntil(const std::function<bool()>& condition, int maxFrame
 }
 
 void HeadlessLoop::RunSeconds(float seconds) {
-    RunFrames(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-4f)));
+    // Converting NaN or a count past int's range to int is undefined; neither runs a frame.
+    const double frames = std::ceil(static_cast<double>(seconds / kFrameSeconds - 1e-4f));
+    if (!(frames >= 1) || frames > INT_MAX) return;
+    RunFrames(static_cast<int>(frames));
 }
 
 }  // namespace engine

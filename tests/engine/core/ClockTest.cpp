@@ -44,6 +44,16 @@ TEST_F(EngineTest, RunUntilStopsWhenTheConditionHolds) {
     EXPECT_EQ(engine::Time::frameCount(), 15);
 }
 
+TEST_F(EngineTest, RunSecondsCoversTheTimeAndIgnoresImpossibleSpans) {
+    engine::HeadlessLoop::RunSeconds(1.0f);
+    EXPECT_EQ(engine::Time::frameCount(), 60);
+    engine::HeadlessLoop::RunSeconds(0.01f);
+    EXPECT_EQ(engine::Time::frameCount(), 61) << "a part of a frame is a whole frame";
+    for (float bad : {0.0f, -1.0f, std::nanf(""), 1e30f, INFINITY})
+        engine::HeadlessLoop::RunSeconds(bad);
+    EXPECT_EQ(engine::Time::frameCount(), 61);
+}
+
 TEST(Random, OneSeedGivesOneSequenceInTheHalfOpenRange) {
     engine::Random::InitState(42);
     std::vector<int> first;

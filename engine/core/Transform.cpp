@@ -92,7 +92,11 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(glm::vec3 world) {
     const Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    const glm::vec3 local = p ? p->InverseTransformPoint(world) : world;
+    // Under a parent squashed to scale 0 (a hidden widget) no local point maps there; keep the
+    // old one rather than storing NaN that would outlive the hiding.
+    if (!std::isfinite(local.x) || !std::isfinite(local.y) || !std::isfinite(local.z)) return;
+    localPosition_ = local;
 }
 
 glm::quat Transform::rotation() const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/SceneManager.h"
@@ -135,6 +137,26 @@ TEST(Transform, EulerAnglesUseZThenXThenYAndReadBackExactly) {
     const glm::vec3 back = engine::Transform::QuatToEuler(engine::Transform::EulerToQuat(mixed));
     const glm::quat a = engine::Transform::EulerToQuat(mixed), b = engine::Transform::EulerToQuat(back);
     EXPECT_NEAR(std::fabs(glm::dot(a, b)), 1.0f, 1e-5f);
+    engine::Engine::Reset();
+}
+
+// Widgets hide by scale 0; a world move meanwhile must not leave NaN behind for when they show.
+TEST(Transform, WorldMovesUnderAParentOfScaleZeroKeepTheLocalPose) {
+    engine::Engine::Reset();
+    GameObject* p = GameObject::Create("p");
+    p->GetTransform().SetLocalPosition({1, 0, 0});
+    GameObject* c = GameObject::Create("c", p);
+    c->GetTransform().SetLocalPosition({0, 2, 0});
+    p->GetTransform().SetLocalScale({0, 0, 0});
+    c->GetTransform().SetPosition({5, 5, 5});
+    GameObject* moved = GameObject::Create("moved");
+    moved->GetTransform().SetPosition({4, 4, 4});
+    moved->SetParent(p, true);
+    p->GetTransform().SetLocalScale({1, 1, 1});
+    EXPECT_EQ(c->GetTransform().localPosition(), glm::vec3(0, 2, 0));
+    EXPECT_EQ(c->GetTransform().position(), glm::vec3(1, 2, 0));
+    const glm::vec3 m = moved->GetTransform().localPosition();
+    EXPECT_TRUE(std::isfinite(m.x) && std::isfinite(m.y) && std::isfinite(m.z));
     engine::Engine::Reset();
 }
 

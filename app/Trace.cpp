@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -105,86 +106,120 @@ json Assets(const std::vector<FundraisingItem>& items) {
     return out;
 }
 
-// One entry per payload type that travels on a channel; fields under their own names.
-json Data(const Payload& d) {
-    if (d.empty()) return nullptr;
+// Each group answers for the payload types of its channels, or leaves the payload alone.
+std::optional<json> Values(const Payload& d) {
     if (auto* v = d.As<int>()) return *v;
     if (auto* v = d.As<bool>()) return *v;
     if (auto* v = d.As<float>()) return *v;
     if (auto* v = d.As<std::string>()) return *v;
     if (auto* v = d.As<PlayerBehavior*>()) return Ref(*v);
     if (auto* v = d.As<std::vector<Property*>*>()) return *v ? Refs(**v) : json(nullptr);
+    return std::nullopt;
+}
+
+std::optional<json> TurnRecords(const Payload& d) {
     if (auto* r = d.As<SetupPlayersEventData>())
-        return {{"players", r->players ? Refs(*r->players) : json(nullptr)}};
+        return json{{"players", r->players ? Refs(*r->players) : json(nullptr)}};
     if (auto* r = d.As<OnEndTurnEventData>())
-        return {{"isBankrupt", r->isBankrupt}, {"bankruptPlayer", Ref(r->bankruptPlayer)}};
+        return json{{"isBankrupt", r->isBankrupt}, {"bankruptPlayer", Ref(r->bankruptPlayer)}};
     if (auto* r = d.As<DiceRolledEventData>())
-        return {{"diceValue", r->diceValue}, {"isDouble", r->isDouble}, {"isMove", r->isMove}};
+        return json{{"diceValue", r->diceValue}, {"isDouble", r->isDouble}, {"isMove", r->isMove}};
     if (auto* r = d.As<PlayerLandedEventData>())
-        return {{"fromSquare", r->fromSquare}, {"toSquare", r->toSquare}};
-    if (auto* r = d.As<LandedOnUnclaimedEventData>())
-        return {{"player", Ref(r->player)}, {"property", Ref(r->property)}};
-    if (auto* r = d.As<ClaimedPropertyEventData>())
-        return {{"property", Ref(r->property)}, {"player", Ref(r->player)}};
-    if (auto* r = d.As<OnStartFundraisingEventData>())
-        return {{"player", Ref(r->player)},         {"assets", Assets(r->assets)},
-                {"renterProperty", Ref(r->renterProperty)}, {"isOwedToBank", r->isOwedToBank},
-                {"amountOwed", r->amountOwed}};
-    if (auto* r = d.As<OnBankruptcyEventData>())
-        return {{"bankruptPlayer", Ref(r->bankruptPlayer)},
-                {"benificaryName", r->benificaryName ? json(*r->benificaryName) : json(nullptr)},
-                {"playerSquares", Refs(r->playerSquares)}};
+        return json{{"fromSquare", r->fromSquare}, {"toSquare", r->toSquare}};
     if (auto* r = d.As<OnDrawChanceCardEventData>())
-        return {{"cardText", r->cardText},
-                {"cardType", Name(r->cardType)},
-                {"willBankrupt", r->willBankrupt},
-                {"cardAction", nullptr}};
+        return json{{"cardText", r->cardText},
+                    {"cardType", Name(r->cardType)},
+                    {"willBankrupt", r->willBankrupt},
+                    {"cardAction", nullptr}};
+    return std::nullopt;
+}
+
+std::optional<json> MoneyRecords(const Payload& d) {
+    if (auto* r = d.As<LandedOnUnclaimedEventData>())
+        return json{{"player", Ref(r->player)}, {"property", Ref(r->property)}};
+    if (auto* r = d.As<ClaimedPropertyEventData>())
+        return json{{"property", Ref(r->property)}, {"player", Ref(r->player)}};
+    if (auto* r = d.As<OnStartFundraisingEventData>())
+        return json{{"player", Ref(r->player)},
+                    {"assets", Assets(r->assets)},
+                    {"renterProperty", Ref(r->renterProperty)},
+                    {"isOwedToBank", r->isOwedToBank},
+                    {"amountOwed", r->amountOwed}};
+    if (auto* r = d.As<OnBankruptcyEventData>())
+        return json{
+            {"bankruptPlayer", Ref(r->bankruptPlayer)},
+            {"benificaryName", r->benificaryName ? json(*r->benificaryName) : json(nullptr)},
+            {"playerSquares", Refs(r->playerSquares)}};
     if (auto* r = d.As<OnForceReduceBalanceEventData>())
-        return {{"owedTo", Name(r->owedTo)}, {"amount", r->amount}};
+        return json{{"owedTo", Name(r->owedTo)}, {"amount", r->amount}};
     if (auto* r = d.As<OnFundraisingConfirmedEventData>())
-        return {{"raisedAmount", r->raisedAmount}, {"releasedAssests", Assets(r->releasedAssests)}};
-    if (auto* r = d.As<OnBuyEventData>()) return {{"property", Ref(r->property)}};
+        return json{{"raisedAmount", r->raisedAmount},
+                    {"releasedAssests", Assets(r->releasedAssests)}};
+    return std::nullopt;
+}
+
+std::optional<json> DeedRecords(const Payload& d) {
+    if (auto* r = d.As<OnBuyEventData>()) return json{{"property", Ref(r->property)}};
     if (auto* r = d.As<OnPropertyOwnedEventData>())
-        return {{"property", Ref(r->property)}, {"player", Ref(r->player)}};
-    if (auto* r = d.As<OnUpgradeEventData>()) return {{"squareToUpgrade", Ref(r->squareToUpgrade)}};
+        return json{{"property", Ref(r->property)}, {"player", Ref(r->player)}};
+    if (auto* r = d.As<OnUpgradeEventData>())
+        return json{{"squareToUpgrade", Ref(r->squareToUpgrade)}};
     if (auto* r = d.As<OnMortgageEventData>())
-        return {{"squareToMortgage", Ref(r->squareToMortgage)}};
+        return json{{"squareToMortgage", Ref(r->squareToMortgage)}};
     if (auto* r = d.As<OnDemortgageEventData>())
-        return {{"squareToDemortgage", Ref(r->squareToDemortgage)}};
+        return json{{"squareToDemortgage", Ref(r->squareToDemortgage)}};
     if (auto* r = d.As<OnModifyPropertyEventData>())
-        return {{"PropertyModification", Name(r->PropertyModification)},
-                {"player", Ref(r->player)}};
-    if (auto* r = d.As<OnTouchedEventData>()) return {{"touchContext", Name(r->touchContext)}};
+        return json{{"PropertyModification", Name(r->PropertyModification)},
+                    {"player", Ref(r->player)}};
+    if (auto* r = d.As<OnTouchedEventData>())
+        return json{{"touchContext", Name(r->touchContext)}};
+    return std::nullopt;
+}
+
+std::optional<json> AuctionRecords(const Payload& d) {
     if (auto* r = d.As<OnAuctionClickedEventData>())
-        return {{"auctionedProperty", Ref(r->auctionedProperty)},
-                {"isAuctionManagerPrepared", r->isAuctionManagerPrepared}};
+        return json{{"auctionedProperty", Ref(r->auctionedProperty)},
+                    {"isAuctionManagerPrepared", r->isAuctionManagerPrepared}};
     if (auto* r = d.As<OnEnterAuctionEventData>())
-        return {{"auctionedProperty", Ref(r->auctionedProperty)},
-                {"bidders", r->bidders ? Refs(*r->bidders) : json(nullptr)},
-                {"auctionCaller", Ref(r->auctionCaller)}};
+        return json{{"auctionedProperty", Ref(r->auctionedProperty)},
+                    {"bidders", r->bidders ? Refs(*r->bidders) : json(nullptr)},
+                    {"auctionCaller", Ref(r->auctionCaller)}};
     if (auto* r = d.As<OnBidEventData>())
-        return {{"bidder", Ref(r->bidder)}, {"isBigBid", r->isBigBid}};
+        return json{{"bidder", Ref(r->bidder)}, {"isBigBid", r->isBigBid}};
     if (auto* r = d.As<OnUpdateBidValuesEventData>())
-        return {{"bidValue", r->bidValue}, {"bigBidValue", r->bigBidValue}};
+        return json{{"bidValue", r->bidValue}, {"bigBidValue", r->bigBidValue}};
     if (auto* r = d.As<OnAuctionTimeoutEventData>())
-        return {{"highestBidder", Ref(r->highestBidder)}, {"bidValue", r->bidValue}};
+        return json{{"highestBidder", Ref(r->highestBidder)}, {"bidValue", r->bidValue}};
+    return std::nullopt;
+}
+
+std::optional<json> TradeRecords(const Payload& d) {
     if (auto* r = d.As<OnEnterTradeEventData>())
-        return {{"player", Ref(r->player)}, {"otherPlayers", Refs(r->otherPlayers)}};
+        return json{{"player", Ref(r->player)}, {"otherPlayers", Refs(r->otherPlayers)}};
     if (auto* r = d.As<OnStartTradingEventData>())
-        return {{"trader", Ref(r->trader)}, {"tradee", Ref(r->tradee)}};
+        return json{{"trader", Ref(r->trader)}, {"tradee", Ref(r->tradee)}};
     if (auto* r = d.As<OnMakeOfferValidatedEventData>())
-        return {{"exchangedSquares", Refs(r->exchangedSquares)},
-                {"traderAmount", r->traderAmount},
-                {"tradeeAmount", r->tradeeAmount}};
+        return json{{"exchangedSquares", Refs(r->exchangedSquares)},
+                    {"traderAmount", r->traderAmount},
+                    {"tradeeAmount", r->tradeeAmount}};
     if (auto* r = d.As<OnMakeTradeEventData>())
-        return {{"trader", Ref(r->trader)},
-                {"tradee", Ref(r->tradee)},
-                {"formerTraderSquares", Refs(r->formerTraderSquares)},
-                {"fromerTradeeSquares", Refs(r->fromerTradeeSquares)},
-                {"traderMoney", r->traderMoney},
-                {"tradeeMoney", r->tradeeMoney}};
+        return json{{"trader", Ref(r->trader)},
+                    {"tradee", Ref(r->tradee)},
+                    {"formerTraderSquares", Refs(r->formerTraderSquares)},
+                    {"fromerTradeeSquares", Refs(r->fromerTradeeSquares)},
+                    {"traderMoney", r->traderMoney},
+                    {"tradeeMoney", r->tradeeMoney}};
     if (auto* r = d.As<OnTradeMoneyChangedEventData>())
-        return {{"isTradee", r->isTradee}, {"amount", r->amount}};
+        return json{{"isTradee", r->isTradee}, {"amount", r->amount}};
+    return std::nullopt;
+}
+
+// Every payload type that travels on a channel, records with each field under its own name.
+json Data(const Payload& d) {
+    if (d.empty()) return nullptr;
+    for (auto group : {Values, TurnRecords, MoneyRecords, DeedRecords, AuctionRecords,
+                       TradeRecords})
+        if (std::optional<json> out = group(d)) return *std::move(out);
     // A payload type this trace does not know yet: say so rather than drop the raise.
     return json{{"unknown", true}};
 }

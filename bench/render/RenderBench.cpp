@@ -1,7 +1,9 @@
 // The Main scene drawn in a real GL window (under xvfb-run, or offscreen where SDL offers it):
 // CPU time per frame at two window sizes, and the time from nothing to the first frame.
 // Every frame is forced to draw (no skipping of unchanged frames) and finished with glFinish,
-// so the figures hold the whole frame, whichever GL driver does the work.
+// so the figures hold the whole frame, whichever GL driver does the work. The renderer makes
+// the choices the game makes: on a software driver (Mesa's llvmpipe) that means no
+// multisampling; the "samples" counter says which way a run went.
 
 #include <benchmark/benchmark.h>
 
@@ -75,6 +77,7 @@ void BM_MainSceneFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) gl.Frame();  // the load, the tokens' glide, warm caches
     for (auto _ : state) gl.Frame();
     state.counters["draw_calls"] = gl.renderer->lastDrawCalls();
+    state.counters["samples"] = gl.renderer->samples();
     engine::Engine::Reset();
     engine::SceneManager::ClearRegistry();
 }

@@ -78,11 +78,13 @@ bool GlLabelAtlas::Place(glm::ivec2 size, int& page, glm::ivec2& at) {
 const GlLabelAtlas::Entry* GlLabelAtlas::Find(const GlTextureCache::TextKey& key,
                                               const Draw& draw) {
     if (auto found = entries_.find(key); found != entries_.end()) return &found->second;
-    if (empty_.count(key)) return nullptr;
+    if (refused_.count(key)) return nullptr;
     const TextBitmap bitmap = draw();
     ++drawn_;
-    if (bitmap.width <= 0 || bitmap.height <= 0) {
-        empty_.insert(key);
+    // Nothing to show, or more than a page holds: no use trying again, nor emptying pages.
+    const bool fits = bitmap.width + kAlign <= size_ && bitmap.height + kAlign <= size_;
+    if (bitmap.width <= 0 || bitmap.height <= 0 || !fits) {
+        refused_.insert(key);
         return nullptr;
     }
     Entry entry;
@@ -145,6 +147,7 @@ void GlLabelAtlas::Clear() {
     for (auto& page : pages_) glDeleteTextures(1, &page->texture);
     pages_.clear();
     entries_.clear();
+    refused_.clear();
 }
 
 void GlLabelAtlas::EndFrame() {

@@ -71,7 +71,7 @@ class GlLabelAtlas {
     long drawn_ = 0;
     std::vector<std::unique_ptr<Page>> pages_;
     std::unordered_map<GlTextureCache::TextKey, Entry, GlTextureCache::KeyHash> entries_;
-    std::unordered_set<GlTextureCache::TextKey, GlTextureCache::KeyHash> empty_;
+    std::unordered_set<GlTextureCache::TextKey, GlTextureCache::KeyHash> refused_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameSignature.h"
 #include "engine/render/RenderList.h"
@@ -22,7 +23,19 @@ bool Mirrors(const glm::mat4& m) {
 }
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(const Options& options, std::string* error) {
+bool GlRenderer::IsSoftwareRenderer(std::string_view name) {
+    for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (name.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(const Options& requested, std::string* error) {
+    Options options = requested;
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (options.lighterOnSoftware && options.samples > 1 && name && IsSoftwareRenderer(name)) {
+        options.samples = 1;
+        Log::Info(std::string("software GL renderer (") + name + "): drawing without multisampling");
+    }
     auto mesh = GlShader::Build(glsl::kMeshVertex, glsl::kMeshFragment, error);
     if (!mesh) return nullptr;
     auto ui = GlUiPass::Create(error);

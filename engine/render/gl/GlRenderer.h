@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -33,7 +34,13 @@ class GlRenderer : public Renderer {
         int samples = 4;            // multisampling; 1 for none
         int shadowMapSize = 2048;   // texels a side; 0 turns shadows off
         bool skipUnchanged = true;  // false: draw every frame
+        // A software GL driver draws without multisampling: there it would cost about half
+        // of every frame and most of the first one.
+        bool lighterOnSoftware = true;
     };
+
+    // Whether a GL_RENDERER string names a driver that draws on the CPU.
+    static bool IsSoftwareRenderer(std::string_view name);
 
     // Nothing, and the reason in error, when the shaders cannot be built. Text is left out,
     // with one error in the log, when no usable font is found.
@@ -50,6 +57,7 @@ class GlRenderer : public Renderer {
     const GlMeshCache& meshes() const { return meshes_; }
     const GlLabelBatch& labels() const { return labels_; }
     int lastDrawCalls() const { return drawCalls_; }
+    int samples() const { return target_->samples(); }
 
   private:
     GlRenderer(const Options& options, std::unique_ptr<GlShader> mesh, std::unique_ptr<GlUiPass> ui,

@@ -9,6 +9,9 @@ struct MoveCase {
     int roll;
     int to;
 };
+void PrintTo(const MoveCase& c, std::ostream* out) {
+    *out << c.from << " + " << c.roll << " -> " << c.to;
+}
 class DiceMove : public MainSceneTest, public ::testing::WithParamInterface<MoveCase> {};
 }  // namespace
 

@@ -39,6 +39,8 @@ struct RentCase {
     bool mortgaged;
     int rent;
 };
+void PrintTo(const RentCase& c, std::ostream* out) { *out << c.name; }
+
 class Rent : public MainSceneTest, public ::testing::WithParamInterface<RentCase> {};
 }  // namespace
 
@@ -87,6 +89,8 @@ struct TouchCase {
     Addon addonAfter;
     bool mortgagedAfter;
 };
+void PrintTo(const TouchCase& c, std::ostream* out) { *out << c.name; }
+
 class SquareTouch : public MainSceneTest, public ::testing::WithParamInterface<TouchCase> {};
 }  // namespace
 

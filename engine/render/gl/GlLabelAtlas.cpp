@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/gl/GlTextureCache.h"
+
 namespace engine {
 namespace {
 int RoundUp(int v, int step) {
@@ -40,6 +42,7 @@ std::unique_ptr<GlLabelAtlas::Page> GlLabelAtlas::NewPage() const {
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levelCount_ - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    ApplyAnisotropy();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

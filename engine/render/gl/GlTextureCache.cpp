@@ -57,6 +57,7 @@ GlTexture Upload(int width, int height, const std::uint8_t* rgba) {
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    ApplyAnisotropy();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -88,6 +89,18 @@ TextBitmap Embolden(const TextBitmap& in, int spread) {
     return out;
 }
 }  // namespace
+
+void ApplyAnisotropy() {
+    static const float level = [] {
+        if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") &&
+            !epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
+            return 0.0f;
+        float most = 0;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+        return std::min(most, 8.0f);
+    }();
+    if (level > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, level);
+}
 
 size_t GlTextureCache::KeyHash::operator()(const TextKey& k) const {
     size_t h = std::hash<std::string>()(k.text);

@@ -19,6 +19,11 @@
 
 namespace engine {
 
+// Sharpens textures seen at a slant (labels lying on the board) where the driver can; a no-op
+// elsewhere. Call with the texture bound.
+void ApplyAnisotropy();
+
+
 class TextRenderer;
 
 struct GlTexture {

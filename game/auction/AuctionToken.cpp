@@ -12,6 +12,7 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/hud/FixArabicText.h"
 #include "game/players/PlayerBehavior.h"
 
 namespace aqar {
@@ -46,8 +47,10 @@ void AuctionToken::Setup(PlayerBehavior* bidder) {
     player = bidder;
     if (!player) return;
     TokenPicture::Show(tokenImage, TokenPicture::Of(*player, gameObject()));
+    // The colour alone does not tell people who is bidding.
+    if (nameText) nameText->text = FixArabicText::Shape(player->playerName);
     // Written once: the balance does not change while the auction runs.
-    if (balanceText) balanceText->text = std::to_string(player->balance);
+    if (balanceText) balanceText->text = FixArabicText::Number(player->balance);
 }
 
 void AuctionToken::Update() {

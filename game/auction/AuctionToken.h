@@ -1,7 +1,7 @@
 #pragma once
-// One bidder on the auction screen: picture, balance, the two bid buttons and the paddle shown
-// while this bidder holds the highest bid. A button goes off for good once its price reaches
-// the balance, so nobody can bid more than they can pay.
+// One bidder on the auction screen: picture, name, balance, the two bid buttons and the paddle
+// shown while this bidder holds the highest bid. A button goes off for good once its price
+// reaches the balance, so nobody can bid more than they can pay.
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
@@ -28,6 +28,7 @@ class AuctionToken : public engine::Component {
     engine::GameObject* paddleParent = nullptr;
     engine::Template paddle;
     engine::Text* balanceText = nullptr;
+    engine::Text* nameText = nullptr;
     engine::Image* tokenImage = nullptr;
     engine::Button* bigBidButton = nullptr;
     engine::Button* bidButton = nullptr;

@@ -16,6 +16,7 @@
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
 #include "game/hud/DeedFace.h"
+#include "game/hud/FixArabicText.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/strategy/PlayerStrategy.h"
 
@@ -127,7 +128,7 @@ void AuctionUI::OnBigBid() {
 }
 
 void AuctionUI::ShowCurrentBid() {
-    if (currentBidText) currentBidText->text = std::to_string(currentBid);
+    if (currentBidText) currentBidText->text = FixArabicText::Number(currentBid);
 }
 
 void AuctionUI::UpdateActiveBidders() {
@@ -159,7 +160,7 @@ void AuctionUI::UpdateTimer() {
         return;
     }
     t.SetLocalScale(glm::vec3(1.0f));
-    counterText->text = std::to_string(remaining);
+    counterText->text = FixArabicText::Number(remaining);
 }
 
 PlayerBehavior* AuctionUI::NextComputerBidder() {

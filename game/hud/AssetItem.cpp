@@ -11,9 +11,9 @@
 namespace aqar {
 
 void AssetItem::Setup(const FundraisingItem& item) {
-    if (mortgageValue) mortgageValue->text = std::to_string(item.mortgageValue);
-    if (addonsValue) addonsValue->text = std::to_string(item.downgradeValue);
-    if (totalValue) totalValue->text = std::to_string(item.GetValue());
+    if (mortgageValue) mortgageValue->text = FixArabicText::Number(item.mortgageValue);
+    if (addonsValue) addonsValue->text = FixArabicText::Number(item.downgradeValue);
+    if (totalValue) totalValue->text = FixArabicText::Number(item.GetValue());
     if (!item.property) return;
     if (propertyName) FixArabicText::SetShaped(*propertyName, item.property->propertyName);
     if (propertyColor) propertyColor->color = item.property->GetPropertyColor();

@@ -16,6 +16,7 @@
 #include "game/hud/BankruptcyCard.h"
 #include "game/hud/ChanceCardUI.h"
 #include "game/hud/ClubUI.h"
+#include "game/hud/FixArabicText.h"
 #include "game/hud/ForSaleCard.h"
 #include "game/hud/FundraisingCard.h"
 #include "game/hud/HudWidgets.h"
@@ -263,8 +264,8 @@ engine::Template MakePlayerHudTemplate(PlayerType slot, glm::vec4 color) {
         auto* token = Panel("Token", &root, {130, 0}, {96, 96}, palette::kWhite, 48.0f);
         token->sprite = "circle";
         Panel("Face", token->gameObject(), {0, 0}, {78, 78}, color, 39.0f)->sprite = "circle";
-        engine::Text* balance =
-            Label("Balance", &root, "0", {-50, 0}, {240, 90}, 60, palette::kWhite, false);
+        engine::Text* balance = Label("Balance", &root, FixArabicText::Number(0), {-50, 0},
+                                      {240, 90}, 60, palette::kWhite, false);
         balance->bold = true;
         auto* panel = root.AddComponent<PlayerHUD>();
         panel->background = root.GetHandle();

@@ -1,5 +1,7 @@
 #include "game/hud/FixArabicText.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/text/ArabicShaper.h"
 #include "engine/text/Utf8.h"
@@ -11,6 +13,7 @@ namespace aqar {
 namespace {
 // No font metrics headless: an average glyph of the fonts we draw with is about half an em.
 constexpr float kGlyphWidthEm = 0.5f;
+constexpr char32_t kArabicIndicZero = 0x0660;
 }  // namespace
 
 std::string FixArabicText::Shape(std::string_view logical) {
@@ -37,6 +40,22 @@ void FixArabicText::SetShaped(engine::Text& label, std::string_view logical) {
         return;
     }
     label.text = Shape(logical);
+}
+
+std::string FixArabicText::Digits(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (char c : text) {
+        if (c >= '0' && c <= '9')
+            engine::Utf8::Append(out, kArabicIndicZero + static_cast<char32_t>(c - '0'));
+        else
+            out += c;  // ASCII digits never occur inside a multi-byte sequence
+    }
+    return out;
+}
+
+std::string FixArabicText::Number(long long value) {
+    return Digits(std::to_string(value));
 }
 
 void FixArabicText::Awake() {

@@ -23,6 +23,10 @@ class FixArabicText : public engine::Component {
     static std::string ShapeToWidth(std::string_view logical, float maxWidth, float fontSize);
     // Shapes the text for the label, wrapped to its width when the label wraps.
     static void SetShaped(engine::Text& label, std::string_view logical);
+    // Every figure a person reads is in Arabic-Indic digits, also where no Arabic word stands
+    // beside it (the shaper leaves such text alone). Only 0-9 change; safe to apply twice.
+    static std::string Digits(std::string_view text);
+    static std::string Number(long long value);
 
   protected:
     void Awake() override;

@@ -12,6 +12,7 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/hud/AssetList.h"
+#include "game/hud/FixArabicText.h"
 #include "game/players/PlayerBehavior.h"
 
 namespace aqar {
@@ -30,7 +31,7 @@ void FundraisingCard::Setup(PlayerBehavior* player, const std::vector<Fundraisin
         if (total > amountOwed) break;
     }
     raisedAmount = static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
-    if (totalValue) totalValue->text = std::to_string(raisedAmount);
+    if (totalValue) totalValue->text = FixArabicText::Number(raisedAmount);
     if (player && player->isComputer) OnConfirm();
 }
 

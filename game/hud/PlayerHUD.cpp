@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/hud/FixArabicText.h"
 #include "game/players/PlayerBehavior.h"
 
 namespace aqar {
@@ -22,7 +23,7 @@ void PlayerHUD::Setup(const PlayerBehavior& player) {
 
 void PlayerHUD::Setup(const SerializedPlayerHUD& data) {
     playerName = data.nameText;
-    if (balanceText) balanceText->text = data.balanceText;
+    if (balanceText) balanceText->text = FixArabicText::Digits(data.balanceText);
 }
 
 SerializedPlayerHUD PlayerHUD::GetData() const {
@@ -51,7 +52,7 @@ void PlayerHUD::SetBackground(const std::string& sprite, bool active) {
 }
 
 void PlayerHUD::ChangeBalanceText(int amount) {
-    if (balanceText) balanceText->text = std::to_string(amount);
+    if (balanceText) balanceText->text = FixArabicText::Number(amount);
 }
 
 }  // namespace aqar

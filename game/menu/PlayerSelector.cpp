@@ -105,7 +105,7 @@ void PlayerSelector::ToggleIsComputer(int index, bool value) {
 }
 
 void PlayerSelector::ShowCount(int count) {
-    if (numberText) numberText->text = FixArabicText::Shape(std::to_string(count));
+    if (numberText) numberText->text = FixArabicText::Number(count);
 }
 
 void PlayerSelector::SetAllInteractable() {

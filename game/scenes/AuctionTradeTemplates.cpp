@@ -18,6 +18,7 @@
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/hud/FixArabicText.h"
 #include "game/trading/MoneySlider.h"
 #include "game/trading/TradingManager.h"
 #include "game/trading/TradingPanel.h"
@@ -145,17 +146,20 @@ engine::Template MakeAuctionTokenTemplate(PlayerType type) {
         token->background->sprite = "round";
         token->background->color = SeatTint(type);
         token->tokenImage =
-            W::Picture(&root, "Token", {0, -20}, {120, 120}, "token", C::white, kTop);
+            W::Picture(&root, "Token", {0, -14}, {110, 110}, "token", C::white, kTop);
         token->paddleParent = W::Box(&root, "PaddleParent", {-16, -12}, {70, 96}, {1.0f, 1.0f});
         token->paddle = PaddleTemplate();
-        token->balanceText = W::Label(&root, "Balance", {0, -150}, {260, 60}, "", 44, C::ink, kTop);
+        token->nameText = W::Label(&root, "Name", {0, -126}, {280, 44}, "", 32, C::ink, kTop);
+        token->nameText->bold = true;
+        token->balanceText = W::Label(&root, "Balance", {0, -170}, {260, 50}, "", 40, C::ink, kTop);
         token->balanceText->bold = true;
-        W::Label(&root, "BidCaption", {0, 120}, {260, 40}, "زايد", 30, C::ink, kBottom);
+        W::Label(&root, "BidCaption", {0, 112}, {260, 34}, "زايد", 28, C::ink, kBottom);
         token->bidButton = W::Button(
-            &root, "Bid", {-68, 20}, {124, 90}, "+1", C::go, [token] { token->OnBid(); }, kBottom);
+            &root, "Bid", {-68, 20}, {124, 90}, FixArabicText::Digits("+1"), C::go,
+            [token] { token->OnBid(); }, kBottom);
         token->bigBidButton = W::Button(
-            &root, "BigBid", {68, 20}, {124, 90}, "+20", C::act, [token] { token->OnBigBid(); },
-            kBottom);
+            &root, "BigBid", {68, 20}, {124, 90}, FixArabicText::Digits("+20"), C::act,
+            [token] { token->OnBigBid(); }, kBottom);
     });
 }
 

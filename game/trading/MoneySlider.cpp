@@ -10,6 +10,7 @@
 #include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
+#include "game/hud/FixArabicText.h"
 #include "game/trading/AmountText.h"
 
 namespace aqar {
@@ -29,7 +30,7 @@ void MoneySlider::Setup(float startAmount, float maxAmount, bool tradeeSide) {
 
 void MoneySlider::OnSliderValueChanged(float value) {
     amount = value;
-    if (amountText) amountText->text = AmountText::Format(value);
+    if (amountText) amountText->text = FixArabicText::Digits(AmountText::Format(value));
     if (fill && slider) fill->fillAmount = slider->normalizedValue();
 }
 

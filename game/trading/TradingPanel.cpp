@@ -12,6 +12,7 @@
 #include "game/board/SquareBehavior.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEventListener.h"
+#include "game/hud/FixArabicText.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/trading/AmountText.h"
 #include "game/trading/MoneySlider.h"
@@ -80,7 +81,7 @@ void TradingPanel::InsertToken(const engine::Template& tokenImage, bool tradeeSi
 }
 
 void TradingPanel::SetBalance(int balance) {
-    if (playerBalance) playerBalance->text = std::to_string(balance);
+    if (playerBalance) playerBalance->text = FixArabicText::Number(balance);
 }
 
 void TradingPanel::OnMoneyButtonClick() {
@@ -100,7 +101,7 @@ void TradingPanel::AddProperty(SquareBehavior* square) {
 
 void TradingPanel::OnMoneyChanged(float newAmount) {
     amount = newAmount;
-    if (moneyText) moneyText->text = AmountText::Format(amount);
+    if (moneyText) moneyText->text = FixArabicText::Digits(AmountText::Format(amount));
 }
 
 void TradingPanel::DisableMoneyButton() {

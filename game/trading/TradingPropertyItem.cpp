@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/Property.h"
+#include "game/hud/FixArabicText.h"
 
 namespace aqar {
 
@@ -13,7 +14,7 @@ void TradingPropertyItem::Setup(Property* deed) {
     property = deed;
     if (!property) return;
     if (propertyName) propertyName->text = engine::ArabicShaper::Shape(property->propertyName);
-    if (propertyPrice) propertyPrice->text = std::to_string(property->price);
+    if (propertyPrice) propertyPrice->text = FixArabicText::Number(property->price);
     if (propertyColor)
         propertyColor->color = Property::PropertyColorToColor(property->propertyColor);
 }

@@ -193,7 +193,7 @@ void Deed(Builder& b, const TileFrame& f, const SquareDef& def, bool gas) {
     // lines there allow; the label shrinks a line that is still too long to the tile's width.
     b.Text(ShapedName(def.property->propertyName), {in * kNameAcross, 0}, kNameSize,
            palette3d::kInk, width, true);
-    const std::string price = FixArabicText::Shape(std::to_string(def.property->price));
+    const std::string price = FixArabicText::Number(def.property->price);
     if (!gas) {
         b.Text(price, {-in * 0.45f, 0}, 0.2f, palette3d::kPriceInk, width, true);
         return;

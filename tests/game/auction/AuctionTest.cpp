@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
+#include "game/hud/FixArabicText.h"
 
 using namespace screentest;
 using aqar::AuctionUI;
@@ -31,7 +32,7 @@ TEST_F(AuctionTest, OneChoiceOpensOneAuctionWithATokenPerBidder) {
     EXPECT_TRUE(log.Contains("Property is : Deed 3"));
     AuctionUI* ui = Auction();
     ASSERT_NE(ui, nullptr);
-    EXPECT_EQ(ui->currentBidText->text, "0");
+    EXPECT_EQ(ui->currentBidText->text, "٠");
     std::vector<std::string> cardTexts;
     for (auto* text : ui->cardParent->gameObject()->GetComponentsInChildren<engine::Text>(true))
         cardTexts.push_back(text->text);
@@ -40,7 +41,7 @@ TEST_F(AuctionTest, OneChoiceOpensOneAuctionWithATokenPerBidder) {
     auto tokens = ui->tokensParent->GetComponentsInChildren<aqar::AuctionToken>();
     ASSERT_EQ(tokens.size(), 3u);
     for (std::size_t i = 0; i < tokens.size(); ++i) EXPECT_EQ(tokens[i]->player, seat[i]) << i;
-    EXPECT_EQ(tokens[1]->balanceText->text, "750");
+    EXPECT_EQ(tokens[1]->balanceText->text, "٧٥٠");
 }
 
 namespace {
@@ -63,7 +64,7 @@ TEST_P(BidPrices, EachBidSetsThePriceAndTheNextTwo) {
     EXPECT_EQ(ui->currentBid, c.currentBid);
     EXPECT_EQ(ui->bidValue, c.bidValue);
     EXPECT_EQ(ui->bigBidValue, c.bigBidValue);
-    EXPECT_EQ(ui->currentBidText->text, std::to_string(c.currentBid));
+    EXPECT_EQ(ui->currentBidText->text, aqar::FixArabicText::Number(c.currentBid));
     EXPECT_EQ(ui->highestBidder, seat[0]) << "a person may raise their own bid";
 }
 
@@ -84,11 +85,11 @@ TEST_F(AuctionTest, BidRestartsCountdown) {
     EXPECT_FALSE(shown());
     RunPast(first, 2.1f);
     EXPECT_TRUE(shown());
-    EXPECT_EQ(ui->counterText->text, "3");
+    EXPECT_EQ(ui->counterText->text, "٣");
     RunPast(first, 3.1f);
-    EXPECT_EQ(ui->counterText->text, "2");
+    EXPECT_EQ(ui->counterText->text, "٢");
     RunPast(first, 4.9f);
-    EXPECT_EQ(ui->counterText->text, "1");
+    EXPECT_EQ(ui->counterText->text, "١");
 
     Press(TokenOf(seat[1])->bidButton);
     EXPECT_FALSE(shown()) << "hidden again by the new bid";

@@ -34,7 +34,7 @@ TEST_F(HudTest, FundraisingCardReleasesCheapestAssetsUntilTheyExceedTheDebt) {
         EXPECT_EQ(card->releasedAssets.size(), c.released);
         EXPECT_EQ(Rows(card).size(), c.released);
         EXPECT_GT(card->raisedAmount, c.debt);
-        EXPECT_EQ(card->totalValue->text, std::to_string(card->raisedAmount));
+        EXPECT_EQ(card->totalValue->text, aqar::FixArabicText::Number(card->raisedAmount));
         engine::GameObject::Destroy(card->gameObject());
         RunFrames(1);
     }
@@ -45,9 +45,9 @@ TEST_F(HudTest, AssetRowShowsAddonsMortgageAndTheirSum) {
     hud->ShowFundraisingUI({aqar::FundraisingItem(Deed(5), 30, 40)}, 10, seat[0]);
     auto rows = Rows(Card<aqar::FundraisingCard>());
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0]->addonsValue->text, "30");
-    EXPECT_EQ(rows[0]->mortgageValue->text, "40");
-    EXPECT_EQ(rows[0]->totalValue->text, "70");
+    EXPECT_EQ(rows[0]->addonsValue->text, "٣٠");
+    EXPECT_EQ(rows[0]->mortgageValue->text, "٤٠");
+    EXPECT_EQ(rows[0]->totalValue->text, "٧٠");
     EXPECT_EQ(rows[0]->propertyColor->color, Deed(5)->GetPropertyColor());
     EXPECT_EQ(rows[0]->propertyName->text, aqar::FixArabicText::Shape(Deed(5)->propertyName));
 }

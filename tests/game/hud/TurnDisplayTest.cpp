@@ -28,7 +28,7 @@ TEST_F(HudTest, SetupBuildsOnePanelPerSeatInSlotOrderUnderTheGameUi) {
         EXPECT_EQ(panels[i]->gameObject()->GetName(), templates[i]);
         EXPECT_EQ(panels[i]->gameObject()->GetParent(), GameUi());
         ASSERT_NE(panels[i]->balanceText, nullptr);
-        EXPECT_EQ(panels[i]->balanceText->text, "1200");
+        EXPECT_EQ(panels[i]->balanceText->text, "١٢٠٠");
     }
     // Seat 0 (a person) opens: its panel is marked and only the roll button is offered.
     EXPECT_TRUE(panels[0]->isActive());
@@ -72,12 +72,12 @@ TEST_F(HudTest, BalanceChangesReachTheMatchingPanelUnlessThePlayerIsOut) {
     Load({false, false, false});
     engine::LogCapture log;
     seat[1]->ChangeBalance(735);
-    EXPECT_EQ(Panels(hud)[1]->balanceText->text, "735");
-    EXPECT_EQ(Panels(hud)[0]->balanceText->text, "1200");
+    EXPECT_EQ(Panels(hud)[1]->balanceText->text, "٧٣٥");
+    EXPECT_EQ(Panels(hud)[0]->balanceText->text, "١٢٠٠");
     EXPECT_TRUE(log.Contains("balance change detected : " + seat[1]->playerName + " , 735"));
     seat[2]->isDead = true;
     seat[2]->ChangeBalance(0);
-    EXPECT_EQ(Panels(hud)[2]->balanceText->text, "1200") << "a player who is out keeps the figure";
+    EXPECT_EQ(Panels(hud)[2]->balanceText->text, "١٢٠٠") << "a player who is out keeps the figure";
 }
 
 TEST_F(HudTest, GameUiIsFoundByNameElseTheLastChildIsUsed) {
@@ -98,7 +98,7 @@ TEST_F(HudTest, RebuiltGameUiRestoresSavedPanelsAndTheSceneButtonActions) {
     seat[0]->ChangeBalance(999);
     hud->DestroyGameUI();
     ASSERT_EQ(hud->savedHuds.size(), 2u);
-    EXPECT_EQ(hud->savedHuds[0].balanceText, "999");
+    EXPECT_EQ(hud->savedHuds[0].balanceText, "٩٩٩");
     RunFrames(1);
     EXPECT_EQ(hud->gameObject()->childCount(), 0);
     // A balance change while the panels are gone is not replayed.
@@ -109,8 +109,8 @@ TEST_F(HudTest, RebuiltGameUiRestoresSavedPanelsAndTheSceneButtonActions) {
     EXPECT_EQ(hud->currentUI.Get(), GameUi());
     std::vector<aqar::PlayerHUD*> panels = Panels(hud);
     ASSERT_EQ(panels.size(), 2u);
-    EXPECT_EQ(panels[0]->balanceText->text, "999");
-    EXPECT_EQ(panels[1]->balanceText->text, "1200");
+    EXPECT_EQ(panels[0]->balanceText->text, "٩٩٩");
+    EXPECT_EQ(panels[1]->balanceText->text, "١٢٠٠");
     EXPECT_EQ(panels[1]->playerName, seat[1]->playerName);
     // The rebuilt game UI comes back with its turn buttons, and they still end the turn.
     EXPECT_TRUE(TurnButtonsShown());

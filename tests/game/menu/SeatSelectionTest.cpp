@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/ui/Toggle.h"
+#include "game/hud/FixArabicText.h"
 #include "game/menu/GameController.h"
 #include "game/menu/PlayerChooseFrame.h"
 #include "game/menu/PlayerSelector.h"
@@ -45,7 +46,7 @@ TEST_F(SeatSelection, OpensWithTwoPersonSeats) {
     EXPECT_EQ(Seats(), kTwoPersons);
     EXPECT_EQ(Toggles(), kTwoPersons);
     EXPECT_EQ(Locks(), (std::vector<bool>{true, true}));
-    EXPECT_EQ(CountLabel(), Shaped("2"));
+    EXPECT_EQ(CountLabel(), "٢");
 }
 
 TEST_F(SeatSelection, TheLastPersonsToggleLocksAndUnlocks) {
@@ -77,7 +78,7 @@ TEST_F(SeatSelection, MinusTakingTheLastPersonHandsSeatZeroToAPerson) {
     EXPECT_EQ(Selector()->playersParent->Children().size(), 3u) << "the frame is destroyed";
     EXPECT_EQ(Toggles(), (std::vector<bool>{false, true, true}));
     EXPECT_EQ(Locks(), (std::vector<bool>{false, true, true}));
-    EXPECT_EQ(CountLabel(), Shaped("3"));
+    EXPECT_EQ(CountLabel(), "٣");
 }
 
 // Minus may take one of two persons: the one left becomes the last and must be locked too,
@@ -110,7 +111,7 @@ TEST_F(SeatSelection, PlusAtThreeBuildsTheFourthFrameFromItsTemplate) {
     EXPECT_EQ(fourth->GetComponent<aqar::PlayerChooseFrame>()->index, 3);
     EXPECT_FALSE(SeatToggle(3)->isOn());
     EXPECT_EQ(Locks(), (std::vector<bool>(4, true)));
-    EXPECT_EQ(CountLabel(), Shaped("4"));
+    EXPECT_EQ(CountLabel(), "٤");
 
     ClickSeat(3);  // the new frame reports under its own seat number
     EXPECT_EQ(Seats(), (std::vector<bool>{false, false, true, true}));
@@ -123,8 +124,8 @@ TEST_F(SeatSelection, PlusAtFourAndMinusAtTwoChangeNothing) {
         std::vector<bool> seats;
         const char* label;
     };
-    const Case cases[] = {{"Minus", 0, kTwoPersons, "2"},
-                          {"Plus", 2, std::vector<bool>(4, false), "4"}};
+    const Case cases[] = {{"Minus", 0, kTwoPersons, "٢"},
+                          {"Plus", 2, std::vector<bool>(4, false), "٤"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
         for (int i = 0; i < c.pressesBefore; ++i) Click("Plus");
@@ -133,7 +134,7 @@ TEST_F(SeatSelection, PlusAtFourAndMinusAtTwoChangeNothing) {
         EXPECT_EQ(Seats(), c.seats);
         EXPECT_EQ(Selector()->playerFrames.size(), c.seats.size());
         EXPECT_EQ(Selector()->playersParent->Children().size(), c.seats.size());
-        EXPECT_EQ(CountLabel(), Shaped(c.label));
+        EXPECT_EQ(CountLabel(), c.label);
         for (int i = 0; i < 2; ++i) Click("Minus");  // back to two for the next case
     }
 }
@@ -162,7 +163,7 @@ TEST_F(SeatSelection, RandomClicksKeepEveryInvariant) {
         ASSERT_GE(persons, 1);
         ASSERT_EQ(Toggles(), list) << "each frame shows its seat";
         ASSERT_EQ(Selector()->playersParent->Children().size(), list.size());
-        ASSERT_EQ(CountLabel(), Shaped(std::to_string(n)));
+        ASSERT_EQ(CountLabel(), aqar::FixArabicText::Number(n));
         const std::vector<bool> locks = Locks();
         for (int i = 0; i < n; ++i) {
             const bool lockedPerson = persons == 1 && !list[static_cast<std::size_t>(i)];
@@ -184,7 +185,7 @@ TEST_F(SeatSelection, BackKeepsTheChoiceForTheNextVisit) {
     EXPECT_EQ(Seats(), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(Toggles(), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(Locks(), (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(CountLabel(), Shaped("3"));
+    EXPECT_EQ(CountLabel(), "٣");
     EXPECT_EQ(Selector()->playersParent->Children().size(), 3u);
 }
 
@@ -211,6 +212,7 @@ TEST_F(SeatSelection, AKeptListOutsideTheRulesIsMendedOnArrival) {
         const int persons = static_cast<int>(std::count(c.shown.begin(), c.shown.end(), false));
         for (int i = 0; i < static_cast<int>(c.shown.size()); ++i)
             EXPECT_EQ(Locks()[std::size_t(i)], persons > 1 || c.shown[std::size_t(i)]) << i;
-        EXPECT_EQ(CountLabel(), Shaped(std::to_string(c.shown.size())));
+        EXPECT_EQ(CountLabel(),
+                  aqar::FixArabicText::Number(static_cast<long long>(c.shown.size())));
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/camera/ViewController.h"
+#include "game/hud/FixArabicText.h"
 #include "game/hud/ForSaleCard.h"
 #include "game/hud/PlayerHUD.h"
 #include "game/trading/TradeFixture.h"
@@ -140,8 +141,8 @@ TEST_F(PlayedTrade, APersonAuctionsADeedWinsItAndTradesIt) {
     ClickTimes(chooser, "Plus", 4);
     ClickTimes(chooser, "Minus", 2);
     ClickOn(ButtonNamed(chooser->gameObject(), "Submit"));
-    EXPECT_EQ(Panel(false)->moneyText->text, "3");
-    EXPECT_EQ(Panel(true)->moneyText->text, "2");
+    EXPECT_EQ(Panel(false)->moneyText->text, "٣");
+    EXPECT_EQ(Panel(true)->moneyText->text, "٢");
 
     PressTraderButton("MakeOfferButton(Clone)");
     PressTradeeButton("AcceptOfferButton(Clone)");
@@ -158,9 +159,9 @@ TEST_F(PlayedTrade, APersonAuctionsADeedWinsItAndTradesIt) {
     EXPECT_EQ(hudManager->GetGameUi()->GetName(), "GameUI(Clone)");
     ASSERT_EQ(hudManager->playerHUDs.size(), 3u);
     EXPECT_EQ(hudManager->playerHUDs[0].Get()->balanceText->text,
-              std::to_string(trader->balance));
+              aqar::FixArabicText::Number(trader->balance));
     EXPECT_EQ(hudManager->playerHUDs[1].Get()->balanceText->text,
-              std::to_string(tradee->balance));
+              aqar::FixArabicText::Number(tradee->balance));
     // The rebuilt turn buttons still end the turn.
     ClickOn(TurnButton("EndTurn"));
     EXPECT_EQ(Current(), tradee);

@@ -31,7 +31,7 @@ TEST_F(MoneySliderTest, SubmitReportsTheSideAndAmountAndCloses) {
     Click(chooser, "Plus");
     Click(chooser, "Plus");
     Click(chooser, "Minus");
-    EXPECT_EQ(chooser->amountText->text, "1");
+    EXPECT_EQ(chooser->amountText->text, "١");
     Click(chooser, "Submit");
     EXPECT_EQ(OpenChooser(), nullptr);
     ASSERT_EQ(Reports(), 1);
@@ -40,7 +40,7 @@ TEST_F(MoneySliderTest, SubmitReportsTheSideAndAmountAndCloses) {
     EXPECT_EQ(report->amount, 1.0f);
     EXPECT_EQ(Manager()->tradeeAmount, 1);
     EXPECT_EQ(Manager()->traderAmount, 0);
-    EXPECT_EQ(Panel(true)->moneyText->text, "1");
+    EXPECT_EQ(Panel(true)->moneyText->text, "١");
     EXPECT_EQ(Panel(false)->moneyText->text, "0") << "the other side's panel is untouched";
 }
 
@@ -49,7 +49,7 @@ TEST_F(MoneySliderTest, ReopenedSliderStartsAtTheSubmittedAmount) {
     aqar::MoneySlider* chooser = OpenSlider(false);
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->slider->value(), 25.0f);
-    EXPECT_EQ(chooser->amountText->text, "25");
+    EXPECT_EQ(chooser->amountText->text, "٢٥");
     Click(chooser, "Submit");  // without moving it
     ASSERT_EQ(Reports(), 2);
     EXPECT_EQ(Last<aqar::OnTradeMoneyChangedEventData>(C::OnTradeMoneyChanged)->amount, 25.0f);
@@ -63,7 +63,7 @@ TEST_F(MoneySliderTest, CloseReportsNothingAndKeepsTheEarlierAmount) {
     EXPECT_EQ(OpenChooser(), nullptr);
     EXPECT_EQ(Reports(), 1);
     EXPECT_EQ(Manager()->traderAmount, 25);
-    EXPECT_EQ(Panel(false)->moneyText->text, "25");
+    EXPECT_EQ(Panel(false)->moneyText->text, "٢٥");
 }
 
 // The slider never offers money the side does not have, and never a negative amount.
@@ -86,8 +86,8 @@ TEST_F(MoneySliderTest, FractionalAmountsRoundHalfToEvenInTheOffer) {
         int stored;
         const char* shown;
     };
-    for (Case c : {Case{12.5f, 12, "12.5"}, Case{13.5f, 14, "13.5"}, Case{12.4f, 12, "12.4"},
-                   Case{12.6f, 13, "12.6"}, Case{0.5f, 0, "0.5"}}) {
+    for (Case c : {Case{12.5f, 12, "١٢.٥"}, Case{13.5f, 14, "١٣.٥"}, Case{12.4f, 12, "١٢.٤"},
+                   Case{12.6f, 13, "١٢.٦"}, Case{0.5f, 0, "٠.٥"}}) {
         auto d = std::make_shared<aqar::OnTradeMoneyChangedEventData>();
         d->amount = c.amount;
         Raise(C::OnTradeMoneyChanged, nullptr, aqar::Payload::Share(d));

@@ -39,8 +39,8 @@ TEST_F(TradeFlow, MoneyAndSquaresOnBothSidesChangeHands) {
     EXPECT_EQ(Rows(Panel(false)), (std::vector<std::string>{"Deed 5"}));
     SetMoney(false, 50);
     SetMoney(true, 20);
-    EXPECT_EQ(Panel(false)->moneyText->text, "50");
-    EXPECT_EQ(Panel(true)->moneyText->text, "20");
+    EXPECT_EQ(Panel(false)->moneyText->text, "٥٠");
+    EXPECT_EQ(Panel(true)->moneyText->text, "٢٠");
 
     PressTraderButton("MakeOfferButton(Clone)");
     auto* offer = Last<aqar::OnMakeOfferValidatedEventData>(C::OnMakeOfferValidated);

@@ -66,6 +66,7 @@ void HashWidget(Hasher& h, const UiSystem::DrawItem& item) {
         h.Text(image->sprite);
         h.Value(image->fillMethod);
         h.Value(image->fillAmount);
+        h.Value(image->fillOrigin);
         h.Value(image->flipX);
         h.Value(image->flipY);
         h.Value(image->cornerRadius);

@@ -164,9 +164,8 @@ engine::Template MakeSeatFrameTemplate(int seat) {
         panel->color = color;
         Disc("Badge", &root, {0, 90}, 170, palette::kPaper);
         Disc("Token", &root, {0, 90}, 124, color);
-        engine::Text* number =
-            hud::Label("Number", &root, FixArabicText::Shape(std::to_string(seat + 1)), {0, 90},
-                       {124, 124}, 72, palette::kWhite, false);
+        engine::Text* number = hud::Label("Number", &root, FixArabicText::Number(seat + 1), {0, 90},
+                                          {124, 124}, 72, palette::kWhite, false);
         number->bold = true;
         engine::Text* name = hud::Label("Name", &root, SeatName(static_cast<PlayerType>(seat)),
                                         {0, -40}, {320, 80}, 54, palette::kWhite);
@@ -189,6 +188,7 @@ LoadingScreenParts BuildLoadingScreen() {
     engine::Image* fill = hud::Panel("Fill", screen, {0, -60}, {940, 40}, palette::kGold, 20);
     fill->raycastTarget = false;
     fill->fillMethod = engine::Image::FillMethod::HORIZONTAL;
+    fill->fillOrigin = engine::Image::FillOrigin::END;  // Arabic reads from the right
     fill->fillAmount = 0.0f;
     screen->SetActive(false);
     return {screen, fill};

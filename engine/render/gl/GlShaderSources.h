@@ -115,6 +115,7 @@ uniform float uRadius;
 uniform float uSoftness;
 uniform int uFill;
 uniform float uFillAmount;
+uniform int uFillFromEnd;
 out vec4 fragColor;
 
 float RoundedBox(vec2 p, vec2 halfSize, float r) {
@@ -123,8 +124,9 @@ float RoundedBox(vec2 p, vec2 halfSize, float r) {
 }
 
 void main() {
-    if (uFill == 1 && vLocal.x > uFillAmount) discard;
-    if (uFill == 2 && vLocal.y > uFillAmount) discard;
+    vec2 along = uFillFromEnd == 1 ? 1.0 - vLocal : vLocal;
+    if (uFill == 1 && along.x > uFillAmount) discard;
+    if (uFill == 2 && along.y > uFillAmount) discard;
     if (uFill == 3) {
         vec2 d = vLocal - 0.5;
         float turn = atan(d.x, d.y) / 6.2831853;  // 0 at the top, growing clockwise

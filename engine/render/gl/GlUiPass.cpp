@@ -99,6 +99,7 @@ void GlUiPass::DrawQuad(const Quad& q) {
     shader_->Set("uSoftness", q.softness);
     shader_->Set("uFill", q.fill);
     shader_->Set("uFillAmount", std::clamp(q.fillAmount, 0.0f, 1.0f));
+    shader_->Set("uFillFromEnd", q.fillFromEnd ? 1 : 0);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
@@ -113,6 +114,7 @@ void GlUiPass::DrawImage(const Image& image, const UiSystem::DrawItem& item,
     if (image.flipY) std::swap(q.uv.y, q.uv.w);
     q.fill = FillCode(image.fillMethod);
     q.fillAmount = image.fillAmount;
+    q.fillFromEnd = image.fillOrigin == Image::FillOrigin::END;
     if (q.fill != 0 && q.fillAmount <= 0) return;
     const glm::vec2 size = q.rect.size();
     // Solid rounded panels lift off the screen with a soft shadow below them.

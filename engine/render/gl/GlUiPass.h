@@ -41,6 +41,7 @@ class GlUiPass {
         float radius = 0, softness = 0;
         int fill = 0;
         float fillAmount = 1;
+        bool fillFromEnd = false;
     };
     GlUiPass(std::unique_ptr<GlShader> shader);
     void DrawQuad(const Quad& q);

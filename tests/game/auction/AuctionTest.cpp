@@ -40,7 +40,12 @@ TEST_F(AuctionTest, OneChoiceOpensOneAuctionWithATokenPerBidder) {
     EXPECT_THAT(cardTexts, ::testing::Contains(Shaped("السعر 100")));
     auto tokens = ui->tokensParent->GetComponentsInChildren<aqar::AuctionToken>();
     ASSERT_EQ(tokens.size(), 3u);
-    for (std::size_t i = 0; i < tokens.size(); ++i) EXPECT_EQ(tokens[i]->player, seat[i]) << i;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        EXPECT_EQ(tokens[i]->player, seat[i]) << i;
+        ASSERT_NE(tokens[i]->nameText, nullptr) << i;
+        EXPECT_EQ(tokens[i]->nameText->text, Shaped(seat[i]->playerName)) << "who bids, by name";
+    }
+    EXPECT_NE(tokens[0]->nameText->text, tokens[1]->nameText->text);
     EXPECT_EQ(tokens[1]->balanceText->text, "٧٥٠");
 }
 

@@ -19,6 +19,11 @@
 
 namespace aqar {
 
+namespace {
+// Share of the square's depth the token row stands outwards of its middle.
+constexpr float kSlotsOutward = 0.28f;
+}  // namespace
+
 bool SquareBehavior::IsOwnable() const {
     return squareType == SquareType::PROPERTY || squareType == SquareType::GAS_STATION;
 }
@@ -64,13 +69,19 @@ glm::vec3 SquareBehavior::GetPlacementPosition(int numberOfPlayers, int playerIn
     const float localYaw = t.localEulerAngles().y;
     const float offset = static_cast<float>(playerIndex + 1) * length / static_cast<float>(n + 1);
     const std::string angles = "y = " + FloatText(worldYaw) + " local y = " + FloatText(localYaw);
+    // The row stands between the name, across the middle of the square, and its outer edge, so
+    // the name stays readable under a crowd. Away from the board's middle is outwards.
+    const engine::Transform* board = t.parent();
+    const glm::vec3 fromMiddle = board ? p - board->position() : glm::vec3(0);
+    const float aside = kSlotsOutward * t.localScale().x;
+    auto outwards = [aside](float d) { return d > 0 ? aside : (d < 0 ? -aside : 0.0f); };
     // Exact on purpose: squares along world x are laid with yaws of exactly 90 or 270.
     if (worldYaw == 90.0f || worldYaw == 270.0f) {
         engine::Log::Info("First Transform " + angles);
-        return {p.x + length / 2 - offset, p.y, p.z};
+        return {p.x + length / 2 - offset, p.y, p.z + outwards(fromMiddle.z)};
     }
     engine::Log::Info("Second Transform " + angles);
-    return {p.x, p.y, p.z - length / 2 + offset};
+    return {p.x + outwards(fromMiddle.x), p.y, p.z - length / 2 + offset};
 }
 
 void SquareBehavior::InsertPlayer(PlayerBehavior* newPlayer) {

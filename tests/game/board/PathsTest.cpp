@@ -182,6 +182,40 @@ TEST_F(Paths, TokensLineUpAlongXOnlyAtYawsOfExactlyNinetyOrTwoSeventy) {
     }
 }
 
+TEST_F(Paths, TokenRowsStandOutwardsOfTheSquaresMiddleWhereTheNameIs) {
+    // A square on each side of a board centred at (10, 0, 10): the row keeps its spread along
+    // the side and stands away from the middle by 0.28 of the square's depth (1.5).
+    struct Case {
+        glm::vec3 at;
+        float yaw;
+        glm::vec3 outwards;
+    } cases[] = {
+        {{10, 0, 4}, 90.0f, {0, 0, -1}},
+        {{10, 0, 16}, 270.0f, {0, 0, 1}},
+        {{4, 0, 10}, 0.0f, {-1, 0, 0}},
+        {{16, 0, 10}, 180.0f, {1, 0, 0}},
+    };
+    auto* boardObject = engine::GameObject::Create("Middle");
+    boardObject->GetTransform().SetPosition({10, 0, 10});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.yaw);
+        auto* object = engine::GameObject::Create("Side", boardObject);
+        object->GetTransform().SetPosition(c.at);
+        object->GetTransform().SetLocalEulerAngles({0.0f, c.yaw, 0.0f});
+        object->GetTransform().SetLocalScale({1.5f, 0.1f, 2.0f});
+        auto* square = object->AddComponent<aqar::SquareBehavior>();
+        const glm::vec3 first = square->GetPlacementPosition(4, 0);
+        const glm::vec3 last = square->GetPlacementPosition(4, 3);
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec3 slot = square->GetPlacementPosition(4, i);
+            EXPECT_NEAR(glm::dot(slot - c.at, c.outwards), 0.28f * 1.5f, 1e-4) << i;
+        }
+        EXPECT_NEAR(glm::distance(first, last), 2.0f * 3.0f / 5.0f, 1e-4)
+            << "spread along the side";
+        EXPECT_NEAR(glm::dot(last - first, c.outwards), 0.0f, 1e-5);
+    }
+}
+
 TEST_F(Paths, SetUpPlacesEveryTokenOnTheFirstStartSquareInItsSlot) {
     std::vector<aqar::PlayerBehavior*> tokens;
     for (int i = 0; i < 3; ++i) {

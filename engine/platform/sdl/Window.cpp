@@ -5,26 +5,17 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/LibraryAllocations.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace engine {
 namespace {
-// SDL's D-Bus session and the GL driver's once-only tables are kept until exit on purpose; the
-// leak checker cannot see through the driver's frames to tell them from ours.
 template <class Call>
 auto KeptByLibraries(Call call) {
-#if defined(__SANITIZE_ADDRESS__)
-    struct Ignoring {
-        Ignoring() { __lsan_disable(); }
-        ~Ignoring() { __lsan_enable(); }
-    } ignoring;
-#endif
+    LibraryAllocationsScope ignoring;
     return call();
 }
 

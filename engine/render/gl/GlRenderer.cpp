@@ -1,9 +1,11 @@
 #include "engine/render/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/LibraryAllocations.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameSignature.h"
@@ -30,6 +32,8 @@ bool GlRenderer::IsSoftwareRenderer(std::string_view name) {
 }
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(const Options& requested, std::string* error) {
+    // The driver's shader compiler keeps tables of its own until exit.
+    LibraryAllocationsScope driverTables;
     Options options = requested;
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (options.lighterOnSoftware && options.samples > 1 && name && IsSoftwareRenderer(name)) {
@@ -60,6 +64,9 @@ GlRenderer::GlRenderer(const Options& options, std::unique_ptr<GlShader> mesh,
 GlRenderer::~GlRenderer() = default;
 
 bool GlRenderer::Render() {
+    // The driver finishes compiling its shader variants on the first draws and keeps them.
+    std::optional<LibraryAllocationsScope> driverTables;
+    if (framesRendered() < 2) driverTables.emplace();
     if (viewport_.x <= 0 || viewport_.y <= 0) {
         CountFrame(false);
         return false;

@@ -101,11 +101,39 @@ engine::Template MakeRentCardTemplate() {
     });
 }
 
+namespace {
+// One side of the trade card: a band like the player's panel (token picture, then the name),
+// and below it the list of what that player gave.
+TradeCard::Side TradeSide(GameObject* panel, const char* name, float x) {
+    GameObject* side = Box(name, panel, {x, -30}, {520, 560});
+    TradeCard::Side parts;
+    parts.band = Panel("Band", side, {0, 190}, {520, 120}, palette::kMuted, 30.0f);
+    auto* rim =
+        Panel("Token", parts.band->gameObject(), {190, 0}, {96, 96}, palette::kWhite, 48.0f);
+    rim->sprite = "circle";
+    parts.token = Panel("Face", rim->gameObject(), {0, 0}, {78, 78}, palette::kMuted, 39.0f);
+    parts.token->sprite = "circle";
+    parts.name = Label("Name", parts.band->gameObject(), "", {-60, 0}, {360, 100}, 52,
+                       palette::kWhite, false);
+    parts.name->bold = true;
+    Label("Gave", side, "أعطى", {0, 95}, {480, 50}, 34, palette::kMuted);
+    parts.items = Box("Items", side, {0, -100}, {480, 330});
+    return parts;
+}
+}  // namespace
+
 engine::Template MakeTradeCardTemplate() {
     return engine::Template("TradeCard", [](GameObject& root) {
-        GameObject* panel = CardPanel(*Shell(root, false), {800, 300}, palette::kGo);
-        Title(panel, "تمت المقايضة", 0, palette::kWhite);
-        root.AddComponent<TradeCard>();
+        root.AddComponent<GameEventListener>(&GameEvent::Get(Channels::OnMakeTrade));
+        GameObject* panel = CardPanel(*Shell(root, false), {1160, 700});
+        Title(panel, "تمت المقايضة", 280, palette::kGo);
+        // Reading starts on the right, so the trader, who proposed, stands there.
+        TradeCard::Side trader = TradeSide(panel, "Trader", 285);
+        TradeCard::Side tradee = TradeSide(panel, "Tradee", -285);
+        Panel("Divider", panel, {0, -120}, {4, 380}, palette::kMuted, 2.0f)->color.a = 0.35f;
+        auto* card = root.AddComponent<TradeCard>();
+        card->traderSide = trader;
+        card->tradeeSide = tradee;
     });
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@
 #include "game/board/Board.h"
 #include "game/board/SquareBehavior.h"
 #include "game/content/ContentLoader.h"
+#include "game/events/Channels.h"
+#include "game/events/EventData.h"
+#include "game/events/GameEvent.h"
 #include "game/fundraising/FundraisingItem.h"
 #include "game/hud/HUDManager.h"
 #include "game/menu/GameController.h"
@@ -96,9 +100,23 @@ TEST(HudCardsRender, EveryCardIsDrawnOverTheBoard) {
          },
          {940, 480}},
         {"bankruptcy", [](auto& h, auto& p, auto&) { h.DeclareBankrupt(&p, &p); }, {900, 460}},
-        {"rent", [](auto& h, auto& p, auto& b) { h.OnClaimedProperty(&p, b.squares[1]->property); },
+        {"rent",
+         [](auto& h, auto& p, auto& b) { h.OnClaimedProperty(&p, b.squares[1]->property); },
          {940, 500}},
         {"winner", [](auto& h, auto& p, auto&) { h.ShowWinnerCard(&p); }, {940, 520}},
+        {"trade",
+         [gm](auto& h, auto& p, auto& b) {
+             auto trade = std::make_shared<aqar::OnMakeTradeEventData>();
+             trade->trader = &p;
+             trade->tradee = gm->players->players[1];
+             for (int n : {1, 3}) trade->formerTraderSquares.push_back(b.squares[std::size_t(n)]);
+             for (int n : {6, 8, 9, 5})
+                 trade->fromerTradeeSquares.push_back(b.squares[std::size_t(n)]);
+             trade->tradeeMoney = 150;
+             aqar::GameEvent::Get(aqar::Channels::OnMakeTrade)
+                 .Raise(&h, aqar::Payload::Share(trade));
+         },
+         {800, 540}},
     };
     const SpriteImage bare = gl.Frame();
     ASSERT_TRUE(bare.valid());

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -149,12 +150,27 @@ int RunInWindow(const Options& options, const std::vector<bool>& seats) {
     return status;
 }
 
+// The seed as digits that fit 64 bits: the conversion alone would turn a longer number into
+// the largest seed without a word, and report a sign against a range of 300 digits.
+CLI::Validator SeedText() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            std::uint64_t value = 0;
+            const char* end = text.data() + text.size();
+            const auto [at, error] = std::from_chars(text.data(), end, value);
+            if (text.empty() || error != std::errc() || at != end)
+                return "wants a whole number from 0 to 18446744073709551615, got '" + text + "'";
+            return "";
+        },
+        "UINT");
+}
+
 void AddOptions(CLI::App& app, Options& options) {
     app.add_flag("--version", options.version, "Print the version and exit");
     app.add_flag("--headless", options.headless,
                  "Play without a window: the board game to its end, or --scene for --frames");
     app.add_option("--seed", options.seed, "Seed for every random draw of the run")
-        ->check(CLI::NonNegativeNumber);
+        ->check(SeedText());
     app.add_option("--seats", options.seats,
                    "Seats of the board game, 2 to 4 letters: H a person, C a computer (HCCC)");
     app.add_option("--frames", options.frames,
@@ -191,7 +207,7 @@ int main(int argc, char** argv) {
         std::cout << app.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "aqar: " << e.what() << "\n\n" << app.help();
+        std::cerr << "aqar: " << e.what() << " (aqar --help lists the options)\n";
         return 2;
     }
 
@@ -212,13 +228,24 @@ int main(int argc, char** argv) {
         }
         seats = *parsed;
     }
+    if (options.screenshot && options.screenshot->empty()) {
+        std::cerr << "aqar: --screenshot wants the name of the PNG file to write\n";
+        return 2;
+    }
     engine::Random::InitState(options.seed);
     std::unique_ptr<std::ostream> traceStream;
     if (options.trace && !(traceStream = OpenTrace(*options.trace))) return 2;
     std::optional<aqar::EventTraceScope> trace;
     if (traceStream) trace.emplace(*traceStream);
     try {
-        return options.headless ? RunHeadless(options, seats) : RunInWindow(options, seats);
+        const int status =
+            options.headless ? RunHeadless(options, seats) : RunInWindow(options, seats);
+        // A file that opened may still refuse the writes (a full disk).
+        if (traceStream && !traceStream->flush()) {
+            std::fprintf(stderr, "aqar: writing the trace to '%s' failed\n", options.trace->c_str());
+            return 2;
+        }
+        return status;
     } catch (const aqar::ContentError& e) {
         std::cerr << "aqar: " << e.what() << "\n";
         return 2;

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <fstream>
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -39,8 +40,16 @@ bool Screenshot::WritePng(const SpriteImage& image, const std::string& path, std
         if (error) *error = "nothing to save: the window has no pixels";
         return false;
     }
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
-                        image.width * 4)) {
+    // Through our own stream: stb's own file writer ignores failed writes (a full disk) and
+    // reports the file as saved.
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    auto write = [](void* context, void* data, int size) {
+        static_cast<std::ofstream*>(context)->write(static_cast<const char*>(data), size);
+    };
+    const bool encoded = out && stbi_write_png_to_func(write, &out, image.width, image.height, 4,
+                                                       image.rgba.data(), image.width * 4);
+    out.close();
+    if (!encoded || !out) {
         if (error) *error = "cannot write " + path;
         return false;
     }

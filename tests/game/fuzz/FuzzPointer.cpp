@@ -54,6 +54,18 @@ void FuzzPointer::Step(float pressChance, float onWidgetChance) {
         if (--dragFrames_ == 0) input_.Release();
         return;
     }
+    if (pinchFrames_ > 0) {
+        std::normal_distribution<float> d(0.0f, 15.0f);
+        for (int f = 0; f < 2; ++f) {
+            fingers_[f] += glm::vec2(d(rng_), d(rng_));
+            input_.TouchMove(f + 1, fingers_[f]);
+        }
+        if (--pinchFrames_ == 0) {
+            input_.TouchUp(1);
+            input_.TouchUp(2);
+        }
+        return;
+    }
     if (!input_.idle() || !Chance(pressChance)) return;
     ++presses_;
     if (Chance(onWidgetChance)) {
@@ -72,8 +84,14 @@ void FuzzPointer::Step(float pressChance, float onWidgetChance) {
             return;
         }
     }
-    const int kind = std::uniform_int_distribution<int>(0, 9)(rng_);
-    if (kind < 7) {
+    const int kind = std::uniform_int_distribution<int>(0, 10)(rng_);
+    if (kind == 10) {
+        for (int f = 0; f < 2; ++f) {
+            fingers_[f] = RandomPoint();
+            input_.TouchDown(f + 1, fingers_[f]);
+        }
+        pinchFrames_ = std::uniform_int_distribution<int>(1, 40)(rng_);
+    } else if (kind < 7) {
         input_.Click(RandomPoint());
     } else if (kind < 9) {
         dragAt_ = RandomPoint();

@@ -1,6 +1,6 @@
 #pragma once
 // A seeded random pointer for fuzzing whole scenes: presses at random moments on random screen
-// points, on a random widget the pointer can reach, drags and wheel turns. The widgets are found
+// points, on a random widget the pointer can reach, drags, pinches and wheel turns. The widgets are found
 // through the UI system's own draw list and hit test, so only what a person could press counts.
 
 #include <cstdint>
@@ -43,6 +43,8 @@ class FuzzPointer {
     glm::vec2 screen_;
     int dragFrames_ = 0;  // frames left of a drag under way
     glm::vec2 dragAt_{0, 0};
+    int pinchFrames_ = 0;  // frames left of a two-finger pinch under way
+    glm::vec2 fingers_[2]{};
     int presses_ = 0;
     int widgetPresses_ = 0;
 };

@@ -56,6 +56,7 @@ struct FuzzCase {
     std::vector<bool> seats;  // true = computer seat
     std::uint32_t seed;
     int frames;
+    glm::vec2 screen{1280, 720};
 };
 
 std::ostream& operator<<(std::ostream& os, const FuzzCase& c) { return os << c.name; }
@@ -68,7 +69,7 @@ class MainSceneFuzz : public ::testing::TestWithParam<FuzzCase> {
         engine::SceneManager::ClearRegistry();
         engine::Random::InitState(GetParam().seed);
         engine::Log::SetPrinting(false);
-        engine::Canvas::SetScreenSize(kScreen);
+        engine::Canvas::SetScreenSize(GetParam().screen);
         log = std::make_unique<engine::LogCapture>();
         ASSERT_EQ(aqar::RegisterMenuScenes(), 0);
         aqar::RegisterMainScene(aqar::ContentLoader::LoadEmbedded());
@@ -106,6 +107,7 @@ class MainSceneFuzz : public ::testing::TestWithParam<FuzzCase> {
     void TearDown() override {
         aqar::GameEvent::SetRaiseObserver({});
         log.reset();
+        engine::Canvas::SetScreenSize(kScreen);
         engine::Engine::Reset();
         engine::SceneManager::ClearRegistry();
         engine::Log::SetPrinting(true);
@@ -181,6 +183,19 @@ class MainSceneFuzz : public ::testing::TestWithParam<FuzzCase> {
             gm->diceController->presenting())
             return "";
         if (engine::Tweens::PlayingCount() > 0) return "";
+        // A person at the turn buttons must be able to end the turn: the other three may
+        // lead nowhere.
+        engine::GameObject* ui = hud->GetGameUi();
+        const bool isGameUi = ui && (ui->GetName() == "GameUI" || ui->GetName() == "GameUI(Clone)");
+        const bool turnButtons = isGameUi && ui->childCount() > 4 && !ui->isDestroyed() &&
+                                 ui->GetChild(0)->GetTransform().localScale().x == 1.0f;
+        if (!won && current && !current->isComputer && turnButtons) {
+            auto* endTurn = ui->GetChild(0)->GetComponent<engine::Selectable>();
+            const std::vector<engine::Selectable*> reachable = fuzztest::ReachableWidgets();
+            if (std::find(reachable.begin(), reachable.end(), endTurn) == reachable.end())
+                return "the turn buttons are up but " + ui->GetChild(0)->GetName() +
+                       " cannot be pressed; reachable: " + fuzztest::Describe(reachable);
+        }
         // An auction sells by itself once its countdown runs.
         for (auto* auction : hud->gameObject()->GetComponentsInChildren<aqar::AuctionUI>(true))
             if (!auction->gameObject()->isDestroyed() && auction->isTimerOn) return "";
@@ -220,7 +235,7 @@ class MainSceneFuzz : public ::testing::TestWithParam<FuzzCase> {
 TEST_P(MainSceneFuzz, RandomPressesNeverBreakTheGame) {
     const FuzzCase& c = GetParam();
     const int frames = c.frames * fuzztest::FrameFactor();
-    fuzztest::FuzzPointer pointer(c.seed, kScreen);
+    fuzztest::FuzzPointer pointer(c.seed, c.screen);
     std::mt19937& rng = pointer.rng();
     int frame = 0, menuVisits = 0;
     std::string lastScene = SceneName();
@@ -267,7 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FuzzCase{"HCCC", {false, true, true, true}, 1101, 60000},
                       FuzzCase{"HHCC", {false, false, true, true}, 2202, 60000},
                       FuzzCase{"HH", {false, false}, 3303, 40000},
-                      FuzzCase{"HHHH", {false, false, false, false}, 4404, 40000}),
+                      FuzzCase{"HHHH", {false, false, false, false}, 4404, 40000},
+                      // A phone held upright and a large screen.
+                      FuzzCase{"HH_portrait", {false, false}, 5505, 30000, {720, 1280}},
+                      FuzzCase{"HCH_wide", {false, true, false}, 6606, 30000, {2560, 1080}}),
     CaseName);
 
 }  // namespace

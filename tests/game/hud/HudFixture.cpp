@@ -1,6 +1,7 @@
 #include "game/hud/HudFixture.h"
 
 #include "engine/core/Time.h"
+#include "game/content/ContentTestSupport.h"
 #include "game/hud/Consts.h"
 #include "game/scenes/BoardBuilder.h"
 #include "game/scenes/HudBuilder.h"
@@ -22,28 +23,8 @@ aqar::BoardContent FixtureBoard() {
     types[16] = SquareType::BUS;
     types[20] = G;
     types[24] = SquareType::PRISON;
-    aqar::BoardContent content;
-    for (std::size_t i = 0; i < types.size(); ++i) {
-        aqar::SquareDef square;
-        square.squareType = types[i];
-        if (types[i] == P || types[i] == G) {
-            aqar::DeedDef deed;
-            deed.propertyName = "عقار " + std::to_string(i);
-            deed.propertyColor =
-                types[i] == P ? aqar::Property_Color(i % 9) : aqar::Property_Color::NONE;
-            deed.price = 100;
-            deed.mortgage = 60;
-            deed.rent = 20;
-            deed.garageRent = 40;
-            deed.loungeRent = 60;
-            deed.marketRent = 100;
-            deed.garagePrice = 50;
-            deed.loungePrice = 120;
-            deed.marketPrice = 200;
-            square.property = deed;
-        }
-        content.squares.push_back(square);
-    }
+    aqar::BoardContent content =
+        testsupport::FixtureContent(types, testsupport::CycledColors(types), "عقار ");
     SetDecks(
         content,
         MakeCard(aqar::Chance_Card_type::LUCK, aqar::Card_Action::CHANGE_BALANCE, 50, "اربح 50"),

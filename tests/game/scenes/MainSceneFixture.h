@@ -19,6 +19,7 @@
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
 #include "game/content/ContentDefs.h"
+#include "game/content/ContentTestSupport.h"
 #include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
@@ -74,27 +75,13 @@ inline aqar::BoardContent FixtureContent() {
                         {P, Color::WHITE},
                         {P, Color::BLUE},
                         {P, Color::BLUE}};
-    aqar::BoardContent content;
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-        aqar::SquareDef square;
-        square.squareType = rows[i].type;
-        if (rows[i].type == P || rows[i].type == G) {
-            aqar::DeedDef deed;
-            deed.propertyName = "Deed " + std::to_string(i);
-            deed.propertyColor = rows[i].color;
-            deed.price = 100;
-            deed.mortgage = 60;
-            deed.rent = 20;
-            deed.garageRent = 40;
-            deed.loungeRent = 60;
-            deed.marketRent = 100;
-            deed.garagePrice = 50;
-            deed.loungePrice = 120;
-            deed.marketPrice = 200;
-            square.property = deed;
-        }
-        content.squares.push_back(square);
+    std::vector<SquareType> types;
+    std::vector<Color> colors;
+    for (const Row& row : rows) {
+        types.push_back(row.type);
+        colors.push_back(row.color);
     }
+    aqar::BoardContent content = testsupport::FixtureContent(types, colors, "Deed ");
     aqar::CardDef luck{aqar::Chance_Card_type::LUCK, {aqar::Card_Action::JAIL_CARD}, {0}, "luck"};
     aqar::CardDef court{aqar::Chance_Card_type::COURT, {aqar::Card_Action::JAIL}, {0}, "court"};
     content.cardDeck.luckCards.push_back(luck);

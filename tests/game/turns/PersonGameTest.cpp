@@ -26,6 +26,7 @@
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
 #include "game/content/ContentDefs.h"
+#include "game/content/ContentTestSupport.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
@@ -55,29 +56,9 @@ aqar::BoardContent Board() {
     types[16] = SquareType::BUS;
     types[20] = G;
     types[24] = SquareType::PRISON;
-    aqar::BoardContent content;
+    aqar::BoardContent content =
+        testsupport::FixtureContent(types, testsupport::CycledColors(types), "عقار ");
     content.startBalance = 400;
-    for (std::size_t i = 0; i < types.size(); ++i) {
-        aqar::SquareDef square;
-        square.squareType = types[i];
-        if (types[i] == P || types[i] == G) {
-            aqar::DeedDef deed;
-            deed.propertyName = "عقار " + std::to_string(i);
-            deed.propertyColor =
-                types[i] == P ? aqar::Property_Color(i % 9) : aqar::Property_Color::NONE;
-            deed.price = 100;
-            deed.mortgage = 60;
-            deed.rent = 20;
-            deed.garageRent = 40;
-            deed.loungeRent = 60;
-            deed.marketRent = 100;
-            deed.garagePrice = 50;
-            deed.loungePrice = 120;
-            deed.marketPrice = 200;
-            square.property = deed;
-        }
-        content.squares.push_back(square);
-    }
     // The person's deed ruins whoever lands on it, and is worth a large mortgage: debts are
     // weighed against assets alone, cash aside.
     content.squares[3].property->rent = 3000;

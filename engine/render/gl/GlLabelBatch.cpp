@@ -7,6 +7,7 @@
 
 #include "engine/render/RenderList.h"
 #include "engine/render/TextLabel3D.h"
+#include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlTextureCache.h"
 
 namespace engine {
@@ -23,16 +24,7 @@ GlLabelBatch::GlLabelBatch() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    const auto attribute = [](GLuint index, GLint count, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(Vertex, position));
-    attribute(1, 3, offsetof(Vertex, normal));
-    attribute(2, 2, offsetof(Vertex, uv));
-    attribute(3, 4, offsetof(Vertex, color));
-    attribute(4, 1, offsetof(Vertex, tint));
+    SetVertexAttributes();
     glBindVertexArray(0);
 }
 

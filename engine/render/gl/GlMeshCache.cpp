@@ -4,6 +4,19 @@
 
 namespace engine {
 
+void SetVertexAttributes() {
+    const auto attribute = [](GLuint index, GLint count, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, offsetof(Vertex, position));
+    attribute(1, 3, offsetof(Vertex, normal));
+    attribute(2, 2, offsetof(Vertex, uv));
+    attribute(3, 4, offsetof(Vertex, color));
+    attribute(4, 1, offsetof(Vertex, tint));
+}
+
 GlMeshCache::~GlMeshCache() {
     for (auto& [id, entry] : entries_) Free(entry.gl);
 }
@@ -46,16 +59,7 @@ GlMesh GlMeshCache::Upload(const Mesh& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
-    const auto attribute = [](GLuint index, GLint count, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(Vertex, position));
-    attribute(1, 3, offsetof(Vertex, normal));
-    attribute(2, 2, offsetof(Vertex, uv));
-    attribute(3, 4, offsetof(Vertex, color));
-    attribute(4, 1, offsetof(Vertex, tint));
+    SetVertexAttributes();
     glBindVertexArray(0);
     gl.indexCount = static_cast<GLsizei>(mesh.indices.size());
     return gl;

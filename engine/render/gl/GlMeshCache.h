@@ -17,6 +17,10 @@ struct GlMesh {
     GLsizei indexCount = 0;
 };
 
+// Lays the bound vertex array's attributes over Vertex in the bound array buffer, at the
+// locations every mesh shader reads them from.
+void SetVertexAttributes();
+
 class GlMeshCache {
   public:
     GlMeshCache() = default;

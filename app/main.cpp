@@ -207,7 +207,8 @@ int main(int argc, char** argv) {
         std::cout << app.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "aqar: " << e.what() << " (aqar --help lists the options)\n";
+        // The reason first, on its own line, then the usage.
+        std::cerr << "aqar: " << e.what() << "\n\n" << app.help();
         return 2;
     }
 

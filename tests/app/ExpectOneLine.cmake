@@ -1,5 +1,6 @@
 # Runs PROGRAM with ARGS (arguments split at "|"; an empty value goes as --option=) and checks the exit
-# status and that standard error is one line matching ERR. With HOSTILE, first writes a copy of
+# status and that standard error is one line matching ERR (with USAGE: its first line, then the
+# usage). With HOSTILE, first writes a copy of
 # the shipped content to DIR with FILE replaced by a hostile kind of file: deep (nesting far
 # beyond any board), binary, huge (over the size limit) or types (every field of the wrong type).
 if(DEFINED HOSTILE)
@@ -29,6 +30,15 @@ execute_process(COMMAND ${PROGRAM} ${arguments} RESULT_VARIABLE status OUTPUT_VA
                 ERROR_VARIABLE err)
 if(NOT status STREQUAL "${STATUS}")
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(DEFINED USAGE)
+  # A command line the parser refuses: the reason on the first line, then the usage.
+  string(FIND "${err}" "\n" cut)
+  string(SUBSTRING "${err}" 0 ${cut} first)
+  if(NOT first MATCHES "${ERR}" OR NOT err MATCHES "Usage: aqar")
+    message(FATAL_ERROR "stderr was [${err}], expected [${ERR}] on the first line, then the usage")
+  endif()
+  return()
 endif()
 string(REGEX MATCHALL "\n" newlines "${err}")
 list(LENGTH newlines lines)

@@ -279,9 +279,11 @@ engine::Template MakeFundraisingCardTemplate() {
 
 engine::Template MakePlayerHudTemplate(PlayerType slot, glm::vec4 color) {
     const int s = static_cast<int>(slot);
-    // Seat 0 (first to play) sits top right, where reading starts; then top left, and below.
+    // Seat 0 (first to play) sits top right, where reading starts; then top left, and below,
+    // above the roll and turn buttons' strip: on a screen narrower than 16:9 the strip reaches
+    // the corners, and a panel over end turn would leave a person no way to end the turn.
     const glm::vec2 anchor{s % 2 == 0 ? 1.0f : 0.0f, s < 2 ? 1.0f : 0.0f};
-    const glm::vec2 offset{s % 2 == 0 ? -210.0f : 210.0f, s < 2 ? -90.0f : 90.0f};
+    const glm::vec2 offset{s % 2 == 0 ? -210.0f : 210.0f, s < 2 ? -90.0f : 300.0f};
     const char* names[] = {"RedHud", "PurpleHud", "GreenHud", "BlueHud"};
     return engine::Template(names[s % 4], [anchor, offset, color](GameObject& root) {
         root.AddComponent<engine::RectTransform>()->Place(offset, {380, 140}, anchor);

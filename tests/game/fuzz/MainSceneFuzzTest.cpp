@@ -285,6 +285,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FuzzCase{"HHHH", {false, false, false, false}, 4404, 40000},
                       // A phone held upright and a large screen.
                       FuzzCase{"HH_portrait", {false, false}, 5505, 30000, {720, 1280}},
+                      // Narrower than 16:9 the button strip reaches the lower panels' corners.
+                      FuzzCase{"HHC_4to3", {false, false, true}, 5505, 30000, {1024, 768}},
+                      FuzzCase{"HHCH_portrait", {false, false, true, false}, 7707, 30000,
+                               {720, 1280}},
                       FuzzCase{"HCH_wide", {false, true, false}, 6606, 30000, {2560, 1080}}),
     CaseName);
 

@@ -6,22 +6,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/hud/HudWidgets.h"
 
 namespace aqar {
 
 engine::GameObject* ScreenWidgets::Box(engine::GameObject* parent, std::string name, glm::vec2 pos,
                                        glm::vec2 size, glm::vec2 anchor) {
-    engine::GameObject* object = engine::GameObject::Create(std::move(name), parent);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->Place(pos, size, anchor);
-    rect->pivot = anchor;
+    engine::GameObject* object = hud::Box(name, parent, pos, size, anchor);
+    object->GetComponent<engine::RectTransform>()->pivot = anchor;
     return object;
 }
 
 engine::GameObject* ScreenWidgets::Fill(engine::GameObject* parent, std::string name) {
-    engine::GameObject* object = engine::GameObject::Create(std::move(name), parent);
-    object->AddComponent<engine::RectTransform>()->Stretch();
-    return object;
+    return hud::Fill(name, parent);
 }
 
 engine::Image* ScreenWidgets::Picture(engine::GameObject* parent, std::string name, glm::vec2 pos,

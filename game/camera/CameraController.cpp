@@ -102,6 +102,21 @@ float CameraController::GetCameraSize() const {
     return c ? c->orthographicSize() : 0.0f;
 }
 
+void CameraController::Refit(float widestSize) {
+    engine::Camera* c = Cam();
+    if (!c || !(widestSize > 0)) return;
+    if (zoomOutMax > 0) zoomOutMin *= widestSize / zoomOutMax;
+    zoomOutMax = widestSize;
+    const float halfWidth = widestSize * c->aspect();
+    const glm::vec2 centre{(minX + maxX) * 0.5f, (minY + maxY) * 0.5f};
+    minX = centre.x - halfWidth;
+    maxX = centre.x + halfWidth;
+    minY = centre.y - widestSize;
+    maxY = centre.y + widestSize;
+    c->SetOrthographicSize(ClampRange(c->orthographicSize(), zoomOutMin, zoomOutMax));
+    transform().SetLocalPosition(ClampCamera(transform().localPosition()));
+}
+
 engine::Camera* CameraController::Cam() const {
     return cam ? cam : gameObject()->GetComponent<engine::Camera>();
 }

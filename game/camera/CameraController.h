@@ -29,6 +29,11 @@ class CameraController : public engine::Component {
     void SetCameraSize(float value);
     // 0 without a camera.
     float GetCameraSize() const;
+    // For a new widest view: the zoom range scales to it, the pan area becomes what it shows
+    // around the area's centre at the camera's aspect now, and the camera is kept inside both.
+    void Refit(float widestSize);
+    // The camera, also before creation has run (the rig reads the size first).
+    engine::Camera* Cam() const;
 
   protected:
     void Awake() override;
@@ -40,8 +45,6 @@ class CameraController : public engine::Component {
     void Zoom(float increment);
     glm::vec3 ClampCamera(glm::vec3 t) const;
     bool IsMouseOverUI() const;
-    // The camera, also before creation has run (the rig reads the size first).
-    engine::Camera* Cam() const;
     // A world offset in the frame the local position is measured in.
     glm::vec3 WorldToParentOffset(glm::vec3 offset) const;
 

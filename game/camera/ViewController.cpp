@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/camera/CameraController.h"
 #include "game/events/GameEventListener.h"
@@ -19,7 +20,40 @@ void ViewController::Awake() {
         engine::Log::Warning("ViewController found no CameraController below its rig");
     isoPostion = transform().position();
     isoAngles = transform().eulerAngles();
+    if (const engine::Camera* cam = cameraController ? cameraController->Cam() : nullptr)
+        framedScreen_ = {cam->pixelWidth(), cam->pixelHeight()};
     AttachListeners();
+}
+
+void ViewController::Update() {
+    const engine::Camera* cam = cameraController ? cameraController->Cam() : nullptr;
+    if (!cam || !frameFor) return;
+    const glm::ivec2 screen{cam->pixelWidth(), cam->pixelHeight()};
+    if (screen != framedScreen_) Reframe(screen);
+}
+
+void ViewController::Reframe(glm::ivec2 screen) {
+    framedScreen_ = screen;
+    const ViewFraming views = frameFor(screen);
+    // The player's zoom stays the same share of the view they are in or heading for.
+    const float from = isTop ? TopZoom : isoZoom;
+    const float to = isTop ? views.topZoom : views.isoZoom;
+    const float size = cameraController->GetCameraSize();
+    isoPostion = views.isoPosition;
+    isoZoom = views.isoZoom;
+    TopZoom = views.topZoom;
+    const bool changing = move_.IsPlaying() || rotate_.IsPlaying() || zoom_.IsPlaying();
+    if (from > 0 && size > 0) cameraController->SetCameraSize(size * to / from);
+    cameraController->Refit(views.isoZoom);
+    if (changing) {
+        // The running change heads for the new framing from where it is now.
+        if (isTop)
+            ChangeToTopView();
+        else
+            ChangeToIsometric();
+    } else if (!isTop) {
+        transform().SetPosition(isoPostion);
+    }
 }
 
 void ViewController::AttachListeners() {

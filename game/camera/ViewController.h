@@ -3,6 +3,9 @@
 // animating the rig's world position and rotation and the camera's size together. Trading
 // turns the view top-down (OnEnterTrade, listener 0) and back (OnCancelTrading, listener 1).
 
+#include <functional>
+
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -12,6 +15,13 @@ namespace aqar {
 
 class CameraController;
 class GameEventListener;
+
+// The start and top views' poses and sizes that frame the board on one screen size.
+struct ViewFraming {
+    glm::vec3 isoPosition{0.0f};
+    float isoZoom = 0.0f;
+    float topZoom = 0.0f;
+};
 
 class ViewController : public engine::Component {
   public:
@@ -27,14 +37,19 @@ class ViewController : public engine::Component {
     bool isTop = false;
     GameEventListener* onEnterTradeListener = nullptr;
     GameEventListener* onCancelTradeListener = nullptr;
+    // The framing for a screen size. When the camera's screen changes the views take the one
+    // for the new size; without it they stay as built.
+    std::function<ViewFraming(glm::ivec2)> frameFor;
 
     // For a view button.
     void ChangeView();
 
   protected:
     void Awake() override;
+    void Update() override;
 
   private:
+    void Reframe(glm::ivec2 screen);
     void ChangeToTopView();
     void ChangeToIsometric();
     void AnimateTo(glm::vec3 position, glm::vec3 angles, float zoom);
@@ -42,6 +57,7 @@ class ViewController : public engine::Component {
 
     // The running view change, stopped where it is when another one starts.
     engine::Tween move_, rotate_, zoom_;
+    glm::ivec2 framedScreen_{0};
 };
 
 }  // namespace aqar

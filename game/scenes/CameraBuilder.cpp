@@ -92,6 +92,23 @@ CameraBuilder::Margins CameraBuilder::HudMargins(glm::ivec2 screen) {
     return m;
 }
 
+ViewFraming CameraBuilder::FrameViews(const BoardBounds& bounds, glm::ivec2 screen) {
+    const glm::ivec2 framed = glm::max(screen, glm::ivec2(1));
+    const float aspect = float(framed.x) / float(framed.y);
+    const float topSize = std::max(kMinSize, kMargin * FramingSize(bounds, kTopAngles, aspect));
+    const Framing iso = Frame(bounds, kIsoAngles, framed, HudMargins(framed));
+    const float size = std::max(topSize, iso.size);
+    // A larger size than the iso framing asked for (a board seen best from above) keeps the
+    // board in the same spot of the screen: the shift grows with the size.
+    const glm::vec2 shift = iso.size > 0 ? iso.shift * (size / iso.size) : glm::vec2(0.0f);
+    const glm::quat q = engine::Transform::EulerToQuat(kIsoAngles);
+    ViewFraming views;
+    views.isoZoom = size;
+    views.topZoom = topSize;
+    views.isoPosition = PoseFacing(bounds, kIsoAngles) + q * glm::vec3(shift.x, shift.y, 0.0f);
+    return views;
+}
+
 ViewController* CameraBuilder::Build(engine::GameObject* parent, const BoardBounds& bounds,
                                      glm::ivec2 screen) {
     engine::GameObject* rig = engine::GameObject::Create("CameraRig", parent);
@@ -102,28 +119,21 @@ ViewController* CameraBuilder::Build(engine::GameObject* parent, const BoardBoun
         engine::GameObject::Create(engine::Camera::kMainCameraName, rig);
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetScreenSize(screen.x, screen.y);
-    const glm::ivec2 framed{camera->pixelWidth(), camera->pixelHeight()};
-    const float topSize =
-        std::max(kMinSize, kMargin * FramingSize(bounds, kTopAngles, camera->aspect()));
-    const Framing iso = Frame(bounds, kIsoAngles, framed, HudMargins(framed));
-    const float size = std::max(topSize, iso.size);
-    camera->SetOrthographicSize(size);
-    // A larger size than the iso framing asked for (a board seen best from above) keeps the
-    // board in the same spot of the screen: the shift grows with the size.
-    const glm::vec2 shift = iso.size > 0 ? iso.shift * (size / iso.size) : glm::vec2(0.0f);
-    engine::Transform& rigPose = rig->GetTransform();
-    rigPose.SetPosition(PoseFacing(bounds, kIsoAngles) + rigPose.right() * shift.x +
-                        rigPose.up() * shift.y);
+    const ViewFraming framing =
+        FrameViews(bounds, glm::ivec2(camera->pixelWidth(), camera->pixelHeight()));
+    camera->SetOrthographicSize(framing.isoZoom);
+    rig->GetTransform().SetPosition(framing.isoPosition);
     auto* controller = cameraObject->AddComponent<CameraController>();
     controller->cam = camera;
-    controller->zoomOutMax = size;
-    controller->zoomOutMin = size / kClosestZoomShare;
+    controller->zoomOutMax = framing.isoZoom;
+    controller->zoomOutMin = framing.isoZoom / kClosestZoomShare;
 
     auto* view = rig->AddComponent<ViewController>();
     view->topPosition = PoseFacing(bounds, kTopAngles);
     view->topAngles = kTopAngles;
-    view->TopZoom = topSize;
+    view->TopZoom = framing.topZoom;
     view->cameraController = controller;
+    view->frameFor = [bounds](glm::ivec2 size) { return FrameViews(bounds, size); };
     rig->AddComponent<GameEventListener>(&GameEvent::Get(Channels::OnEnterTrade));
     rig->AddComponent<GameEventListener>(&GameEvent::Get(Channels::OnCancelTrading));
 

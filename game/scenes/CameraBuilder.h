@@ -12,10 +12,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/camera/BoardBounds.h"
+#include "game/camera/ViewController.h"
 
 namespace aqar {
-
-class ViewController;
 
 class CameraBuilder {
   public:
@@ -51,6 +50,9 @@ class CameraBuilder {
                          const Margins& margins);
     // What the Main scene's HUD covers along the screen's edges, with a little air.
     static Margins HudMargins(glm::ivec2 screen);
+    // The start and top views for a screen of this size: what Build sets up, and what the rig
+    // takes again when the window changes size.
+    static ViewFraming FrameViews(const BoardBounds& bounds, glm::ivec2 screen);
 };
 
 }  // namespace aqar

@@ -1,5 +1,8 @@
 #include "engine/render/gl/GlShadowMap.h"
 
+#include <optional>
+
+#include "engine/core/LibraryAllocations.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/gl/GlShaderSources.h"
 
@@ -63,6 +66,9 @@ bool GlShadowMap::Render(const RenderList& list, const glm::mat4& lightMatrix,
                          GlMeshCache& meshes) {
     const std::uint64_t signature = CastersSignature(list, lightMatrix);
     if (valid_ && signature == drawn_) return false;
+    // The driver finishes compiling the depth pass on its first draw and keeps that.
+    std::optional<LibraryAllocationsScope> driverTables;
+    if (draws_++ == 0) driverTables.emplace();
     valid_ = true;
     drawn_ = signature;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);

@@ -40,6 +40,7 @@ class GlShadowMap {
     int size_;
     GLuint texture_ = 0, fbo_ = 0;
     bool valid_ = false;
+    long draws_ = 0;
     std::uint64_t drawn_ = 0;  // signature of the casters the map holds
 };
 

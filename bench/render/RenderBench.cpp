@@ -18,38 +18,21 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/sdl/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/platform/sdl/GlWindow.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "game/content/ContentLoader.h"
 #include "game/scenes/MainScene.h"
 
 namespace {
 
-struct GlHarness {
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::GlRenderer> renderer;
-    std::string error;
+struct GlHarness : engine::GlWindow {
+    GlHarness(int width, int height) : GlWindow(Unsynced(width, height), EveryFrame()) {}
 
-    GlHarness(int width, int height) {
-        engine::WindowOptions options;
-        options.width = width;
-        options.height = height;
-        options.vsync = false;
-        options.allowOffscreen = true;
-        window = engine::Window::Open(options, &error);
-        if (!window) return;
+    static engine::GlRenderer::Options EveryFrame() {
         engine::GlRenderer::Options render;
         render.skipUnchanged = false;
-        renderer = engine::GlRenderer::Create(render, &error);
-        if (!renderer) return;
-        renderer->SetViewport(window->drawableSize());
-        engine::Renderer::SetActive(renderer.get());
+        return render;
     }
-    ~GlHarness() {
-        engine::Renderer::SetActive(nullptr);
-        renderer.reset();
-        window.reset();
-    }
-    bool ok() const { return window && renderer; }
 
     void Frame() {
         engine::Engine::Frame(1.0f / 60);

@@ -1,6 +1,7 @@
 #include "engine/platform/FrameStats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -36,10 +37,10 @@ std::string Ms(double seconds) {
     return text;
 }
 
-// The value below which the given share of the sorted times lies (nearest rank).
+// The smallest time that the given share of the sorted times does not exceed (nearest rank).
 double Percentile(const std::vector<float>& sorted, double share) {
-    const std::size_t rank = static_cast<std::size_t>(share * static_cast<double>(sorted.size()));
-    return sorted[std::min(rank, sorted.size() - 1)];
+    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
+    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 }  // namespace
 

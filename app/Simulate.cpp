@@ -268,7 +268,7 @@ int Report(const SimulateOptions& options, const RunSummary& run) {
 void AddSimulateOptions(CLI::App& simulate, SimulateOptions& options) {
     simulate.add_option("--games", options.games, "Games to play")
         ->required()
-        ->check(Decimal(1, 10000000));
+        ->check(Decimal(1, 1000000));
     simulate.add_option("--seats", options.seats, "Computer seats, 2 to 4 letters C (default CCCC)");
     simulate.add_option("--seed", options.seed, "Seed of the first game; game i plays seed S+i")
         ->check(Decimal(0, UINT64_MAX));

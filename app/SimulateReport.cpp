@@ -26,7 +26,8 @@ TurnFigures Turns(const std::vector<SimulatedGame>& games) {
     if (turns.empty()) return f;
     std::sort(turns.begin(), turns.end());
     auto rank = [&](double share) {
-        const auto at = static_cast<std::size_t>(std::ceil(share * static_cast<double>(turns.size())));
+        const auto at =
+            static_cast<std::size_t>(std::ceil(share * static_cast<double>(turns.size())));
         return turns[std::clamp<std::size_t>(at, 1, turns.size()) - 1];
     };
     f = {turns.front(), rank(0.5), rank(0.9), turns.back(), true};
@@ -78,12 +79,18 @@ json Row(const SimulatedGame& g) {
 
 const char* OutcomeName(GameOutcome outcome) {
     switch (outcome) {
-        case GameOutcome::WINNER: return "winner";
-        case GameOutcome::TURN_CAP: return "turn-cap";
-        case GameOutcome::FRAME_CAP: return "frame-cap";
-        case GameOutcome::STALLED: return "stalled";
-        case GameOutcome::CRASHED: return "crashed";
-        case GameOutcome::TIMED_OUT: return "timed-out";
+        case GameOutcome::WINNER:
+            return "winner";
+        case GameOutcome::TURN_CAP:
+            return "turn-cap";
+        case GameOutcome::FRAME_CAP:
+            return "frame-cap";
+        case GameOutcome::STALLED:
+            return "stalled";
+        case GameOutcome::CRASHED:
+            return "crashed";
+        case GameOutcome::TIMED_OUT:
+            return "timed-out";
     }
     return "?";
 }
@@ -142,8 +149,11 @@ void WriteSummaryJson(const RunSummary& run, std::ostream& out) {
     const std::vector<int> counts = WinsBySeat(run);
     for (std::size_t seat = 0; seat < counts.size(); ++seat) {
         const Share s = WilsonShare(counts[seat], n);
-        wins.push_back({{"seat", seat}, {"wins", counts[seat]}, {"share", s.share},
-                        {"low95", s.low}, {"high95", s.high}});
+        wins.push_back({{"seat", seat},
+                        {"wins", counts[seat]},
+                        {"share", s.share},
+                        {"low95", s.low},
+                        {"high95", s.high}});
     }
     const TurnFigures t = Turns(run.games);
     json turns = t.any ? json{{"min", t.min}, {"median", t.median}, {"p90", t.p90}, {"max", t.max}}
@@ -154,12 +164,18 @@ void WriteSummaryJson(const RunSummary& run, std::ostream& out) {
         if (Failed(g)) failed.push_back(g.seed);
         rows.push_back(Row(g));
     }
-    json doc = {{"games", n},          {"seats", run.seats},
-                {"firstSeed", run.firstSeed}, {"dice", run.dice},
-                {"maxTurns", run.maxTurns},   {"jobs", run.jobs},
-                {"wins", wins},              {"turnsOfWonGames", turns},
-                {"withoutWinner", unfinished}, {"crashed", failed},
-                {"wallSeconds", run.wallSeconds}, {"gamesPerSecond", GamesPerSecond(run)},
+    json doc = {{"games", n},
+                {"seats", run.seats},
+                {"firstSeed", run.firstSeed},
+                {"dice", run.dice},
+                {"maxTurns", run.maxTurns},
+                {"jobs", run.jobs},
+                {"wins", wins},
+                {"turnsOfWonGames", turns},
+                {"withoutWinner", unfinished},
+                {"crashed", failed},
+                {"wallSeconds", run.wallSeconds},
+                {"gamesPerSecond", GamesPerSecond(run)},
                 {"rows", rows}};
     out << doc.dump(1, ' ', false, json::error_handler_t::replace) << "\n";
 }

@@ -39,7 +39,8 @@ std::string Ms(double seconds) {
 
 // The smallest time that the given share of the sorted times does not exceed (nearest rank).
 double Percentile(const std::vector<float>& sorted, double share) {
-    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
+    const auto rank =
+        static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
     return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 }  // namespace
@@ -79,8 +80,8 @@ void FrameStats::Report(std::ostream& out) {
     for (const Frame& f : s.frames) sorted.push_back(f.seconds);
     std::sort(sorted.begin(), sorted.end());
     out << "frame stats: " << s.frames.size() << " frames, median " << Ms(Percentile(sorted, 0.5))
-        << ", 99th percentile " << Ms(Percentile(sorted, 0.99)) << ", longest "
-        << Ms(sorted.back()) << "\n";
+        << ", 99th percentile " << Ms(Percentile(sorted, 0.99)) << ", longest " << Ms(sorted.back())
+        << "\n";
     std::vector<Frame> slowest = s.frames;
     const std::size_t shown = std::min<std::size_t>(5, slowest.size());
     std::partial_sort(slowest.begin(), slowest.begin() + static_cast<long>(shown), slowest.end(),

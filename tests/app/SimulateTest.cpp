@@ -42,7 +42,8 @@ std::string TempPath(const std::string& name) {
 
 // A simulation's JSON; fails the test when the run did not end as expected.
 json Simulate(const std::string& arguments, int status = 0, const std::string& environment = "") {
-    const std::string path = TempPath(std::to_string(std::hash<std::string>{}(arguments)) + ".json");
+    const std::string path =
+        TempPath(std::to_string(std::hash<std::string>{}(arguments)) + ".json");
     const Ran ran = RunAqar("simulate " + arguments + " --out '" + path + "'", environment);
     EXPECT_EQ(ran.status, status) << arguments << "\n" << ran.out;
     std::ifstream file(path);
@@ -92,7 +93,8 @@ TEST(Simulate, FiftyGamesEachEndWithAWinnerOrAreListedAndOneWorkerAgreesWithFour
 }
 
 TEST(Simulate, TheSameSeedGivesTheSameRowInAnotherRun) {
-    const std::map<std::uint64_t, json> whole = RowsBySeed(Simulate("--games 6 --seed 11 --jobs 3"));
+    const std::map<std::uint64_t, json> whole =
+        RowsBySeed(Simulate("--games 6 --seed 11 --jobs 3"));
     const std::map<std::uint64_t, json> part = RowsBySeed(Simulate("--games 3 --seed 14 --jobs 1"));
     ASSERT_EQ(part.size(), 3u);
     for (const auto& [seed, row] : part) {
@@ -111,7 +113,7 @@ struct Replay {
 Replay ReplayOf(std::uint64_t seed, const std::string& dice) {
     const std::string trace = TempPath("replay_" + std::to_string(seed) + ".jsonl");
     const Ran ran = RunAqar("--headless --seats CCCC --dice " + dice + " --seed " +
-                        std::to_string(seed) + " --trace '" + trace + "'");
+                            std::to_string(seed) + " --trace '" + trace + "'");
     EXPECT_EQ(ran.status, 0) << ran.out;
     Replay replay;
     std::map<std::string, int> seatOf;
@@ -139,8 +141,8 @@ TEST(Simulate, AHeadlessReplayPlaysTheSameGameAsItsRow) {
     };
     for (const Case& c : {Case{"random", 7}, Case{"random", 23}, Case{"physics", 3}}) {
         SCOPED_TRACE(c.dice + " " + std::to_string(c.seed));
-        const json doc = Simulate("--games 1 --jobs 1 --dice " + c.dice + " --seed " +
-                                  std::to_string(c.seed));
+        const json doc =
+            Simulate("--games 1 --jobs 1 --dice " + c.dice + " --seed " + std::to_string(c.seed));
         ASSERT_EQ(doc["rows"].size(), 1u);
         const json& row = doc["rows"][0];
         ASSERT_EQ(row["outcome"], "winner");
@@ -152,8 +154,8 @@ TEST(Simulate, AHeadlessReplayPlaysTheSameGameAsItsRow) {
 }
 
 TEST(Simulate, CappedGamesAreListedAndACrashCostsOnlyItsOwnRow) {
-    const json doc = Simulate("--games 4 --seed 5 --jobs 2 --max-turns 12", 1,
-                              "AQAR_SIMULATE_CRASH_SEED=6");
+    const json doc =
+        Simulate("--games 4 --seed 5 --jobs 2 --max-turns 12", 1, "AQAR_SIMULATE_CRASH_SEED=6");
     const std::map<std::uint64_t, json> rows = RowsBySeed(doc);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows.at(6)["outcome"], "crashed");
@@ -166,7 +168,7 @@ TEST(Simulate, CappedGamesAreListedAndACrashCostsOnlyItsOwnRow) {
     EXPECT_EQ(doc["crashed"], json({6}));
 
     const Ran text = RunAqar("simulate --games 4 --seed 5 --jobs 2 --max-turns 12",
-                         "AQAR_SIMULATE_CRASH_SEED=6");
+                             "AQAR_SIMULATE_CRASH_SEED=6");
     EXPECT_NE(text.out.find("games without a winner: 3 (seed 5 turn-cap, seed 7 turn-cap, seed 8 "
                             "turn-cap)"),
               std::string::npos)

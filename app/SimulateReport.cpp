@@ -100,7 +100,10 @@ Share WilsonShare(int hits, int total) {
     const double n = total, p = hits / n, z = 1.959963984540054, z2 = z * z;
     const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
     const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-    return {p, std::max(0.0, centre - half), std::min(1.0, centre + half)};
+    // At no hits or all hits the bound is exactly 0 or 1; rounding would leave a hair off it.
+    const double low = hits <= 0 ? 0.0 : std::max(0.0, centre - half);
+    const double high = hits >= total ? 1.0 : std::min(1.0, centre + half);
+    return {p, low, high};
 }
 
 void WriteSummaryText(const RunSummary& run, std::ostream& out) {

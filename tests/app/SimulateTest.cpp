@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/SimulateReport.h"
+
 namespace {
 
 using nlohmann::json;
@@ -174,6 +176,31 @@ TEST(Simulate, CappedGamesAreListedAndACrashCostsOnlyItsOwnRow) {
               std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("games that crashed: 1 (seed 6 SIGABRT)"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SimulateReport, WinSharesCarryTheirWilsonIntervals) {
+    struct Case {
+        int hits, total;
+        double share, low, high;
+    };
+    const Case cases[] = {{5, 10, 0.5, 0.2366, 0.7634},
+                          {0, 50, 0.0, 0.0, 0.0713},
+                          {50, 50, 1.0, 0.9287, 1.0},
+                          {621, 2000, 0.3105, 0.2906, 0.3311},
+                          {0, 0, 0.0, 0.0, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hits) + " of " + std::to_string(c.total));
+        const aqar::Share s = aqar::WilsonShare(c.hits, c.total);
+        EXPECT_NEAR(s.share, c.share, 1e-4);
+        EXPECT_NEAR(s.low, c.low, 1e-4);
+        EXPECT_NEAR(s.high, c.high, 1e-4);
+    }
+    EXPECT_EQ(aqar::WilsonShare(0, 7).low, 0.0);
+    EXPECT_EQ(aqar::WilsonShare(7, 7).high, 1.0);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // One bidder on the auction screen: picture, name, balance, the two bid buttons and the paddle
 // shown while this bidder holds the highest bid. A button goes off for good once its price
-// reaches the balance, so nobody can bid more than they can pay.
+// reaches the balance, so nobody can bid more than they can pay. A computer's buttons are off
+// from the start: it bids only by its own decisions.
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"

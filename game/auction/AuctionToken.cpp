@@ -52,7 +52,15 @@ void AuctionToken::Setup(PlayerBehavior* bidder) {
     // Written once: the balance does not change while the auction runs.
     if (balanceText) balanceText->text = FixArabicText::Number(player->balance);
     // A computer bids by its own decisions only; its buttons are not for people to press.
-    if (player->isComputer) DeactivateToken();
+    if (player->isComputer) HideBidding();
+}
+
+void AuctionToken::HideBidding() {
+    DeactivateToken();
+    for (engine::Button* button : {bidButton, bigBidButton})
+        if (button) button->gameObject()->SetActive(false);
+    // Says why there are no buttons.
+    if (bidCaption) bidCaption->text = FixArabicText::Shape("حاسوب");
 }
 
 void AuctionToken::Update() {

@@ -49,17 +49,25 @@ TEST_F(AuctionTokenTest, PaddleFollowsTheHighestBidder) {
     EXPECT_EQ(LiveChildren(second->paddleParent), 1);
 }
 
-// Nobody may bid with a computer's money: its token's buttons are off and their actions place
-// nothing; the person beside it bids as before.
+// Nobody may bid with a computer's money: its token shows no buttons, clicks where they would
+// be and their actions place nothing; the person beside it bids as before.
 TEST_F(AuctionTokenTest, AComputersButtonsTakeNoPress) {
     Open({false, true});
     aqar::AuctionUI* ui = OpenScreen(3, {seat[0], seat[1]});
     ui->waitBetweenBids = 1000.0f;  // keeps the computer's own decisions out of the way
     aqar::AuctionToken* computer = TokenOf(seat[1]);
-    EXPECT_FALSE(computer->bidButton->interactable);
-    EXPECT_FALSE(computer->bigBidButton->interactable);
-    for (int i = 0; i < 10; ++i) Press(computer->bigBidButton);
-    Press(computer->bidButton);
+    for (engine::Button* b : {computer->bidButton, computer->bigBidButton}) {
+        EXPECT_FALSE(b->interactable);
+        EXPECT_FALSE(b->gameObject()->activeInHierarchy()) << "not shown";
+    }
+    EXPECT_EQ(computer->bidCaption->text, Shaped("حاسوب")) << "says why";
+    for (engine::Button* b : {computer->bigBidButton, computer->bidButton}) {
+        for (int i = 0; i < 10; ++i) {
+            input->Click(b->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect().center());
+            HeadlessLoop::RunFrames(2);
+        }
+        b->Press();
+    }
     computer->OnBid();
     computer->OnBigBid();
     EXPECT_EQ(Count(C::OnBid), 0);

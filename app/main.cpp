@@ -3,21 +3,21 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/ContentCommand.h"
 #include "app/GameRun.h"
 #include "app/Seats.h"
 #include "app/Simulate.h"
 #include "app/Trace.h"
+#include "app/TraceOutput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -32,25 +32,7 @@
 
 namespace {
 
-struct Options {
-    bool headless = false;
-    bool version = false;
-    std::optional<int> frames;
-    std::uint64_t seed = 1;
-    std::optional<std::string> checkContent;
-    std::optional<std::string> content;
-    std::optional<std::string> scene;
-    std::optional<std::string> seats;
-    int maxTurns = 2000;
-    long maxFrames = -1;
-    std::optional<std::string> trace;
-    std::optional<std::string> screenshot;
-    bool prototype = false;
-    bool fullscreen = false;
-    bool verbose = false;
-    std::string dice = "physics";
-    bool frameStats = false;
-};
+using aqar::Options;
 
 // Every scene of the game, in build order: "Start" must be 0, the scene a finished game
 // returns to.
@@ -75,21 +57,11 @@ bool HasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
-// Opens the trace file (or standard output for "-"); null with a message when it cannot be
-// written.
-std::unique_ptr<std::ostream> OpenTrace(const std::string& path) {
-    if (path == "-") return std::make_unique<std::ostream>(std::cout.rdbuf());
-    auto file = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
-    if (!*file) {
-        std::fprintf(stderr, "aqar: cannot write the trace to '%s'\n", path.c_str());
-        return nullptr;
-    }
-    return file;
-}
-
 int RunHeadless(const Options& options, const std::vector<bool>& seats) {
-    if (options.prototype || options.scene == std::optional<std::string>("Prototype")) {
-        const long cap = options.maxFrames > 0 ? options.maxFrames : 200000;
+    // The prototype played by its scripted clicks; --scene Prototype runs it like any scene.
+    if (options.prototype) {
+        const long cap = options.maxFrames > 0 ? options.maxFrames
+                                               : (options.frames ? *options.frames : 200000);
         return aqar::RunPrototypeHeadless(options.seed, static_cast<int>(std::min(cap, 1L << 30)),
                                           std::cout) == 0
                    ? 0
@@ -155,58 +127,6 @@ int RunInWindow(const Options& options, const std::vector<bool>& seats) {
     return status;
 }
 
-// The seed as digits that fit 64 bits: the conversion alone would turn a longer number into
-// the largest seed without a word, and report a sign against a range of 300 digits.
-CLI::Validator SeedText() {
-    return CLI::Validator(
-        [](std::string& text) -> std::string {
-            std::uint64_t value = 0;
-            const char* end = text.data() + text.size();
-            const auto [at, error] = std::from_chars(text.data(), end, value);
-            if (text.empty() || error != std::errc() || at != end)
-                return "wants a whole number from 0 to 18446744073709551615, got '" + text + "'";
-            return "";
-        },
-        "UINT");
-}
-
-void AddOptions(CLI::App& app, Options& options) {
-    app.add_flag("--version", options.version, "Print the version and exit");
-    app.add_flag("--headless", options.headless,
-                 "Play without a window: the board game to its end, or --scene for --frames");
-    app.add_option("--seed", options.seed, "Seed for every random draw of the run")
-        ->check(SeedText());
-    app.add_option("--seats", options.seats,
-                   "Seats of the board game, 2 to 4 letters: H a person, C a computer (HCCC)");
-    app.add_option("--frames", options.frames,
-                   "Frames to run, then exit (headless: of 1/60 s; a headless game: its cap)")
-        ->check(CLI::Range(0, 100000000));
-    app.add_option("--max-turns", options.maxTurns,
-                   "A headless game that reaches this many turns ends without a winner")
-        ->check(CLI::Range(1, 10000000));
-    app.add_option("--max-frames", options.maxFrames,
-                   "A headless game that runs this many frames ends without a winner")
-        ->check(CLI::Range(1L, 1000000000L));
-    app.add_option("--trace", options.trace,
-                   "Write every event as a JSON line to this file (- for standard output)");
-    app.add_option("--screenshot", options.screenshot,
-                   "Render the frames asked with --frames (default 60), save this PNG and exit");
-    app.add_flag("--prototype", options.prototype, "Play the flat board prototype");
-    app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)");
-    app.add_option("--check-content", options.checkContent,
-                   "Validate a content folder and exit (0: valid, 2: the first problem)");
-    app.add_option("--content", options.content, "Play with the content of another folder");
-    app.add_option("--scene", options.scene, "Open this scene directly (Start, Setup, Main, ...)");
-    app.add_flag("--verbose", options.verbose, "Print the diagnostic log's info lines too");
-    app.add_option("--dice", options.dice,
-                   "Headless game: physics (default) throws the dice, random draws their faces "
-                   "as `aqar simulate` does")
-        ->check(CLI::IsMember({"random", "physics"}));
-    app.add_flag("--frame-stats", options.frameStats,
-                 "At exit, print the frame count, the median, 99th percentile and longest frame "
-                 "times and the slowest frames");
-}
-
 // At exit, after the run's own output.
 int WithFrameStats(int status) {
     if (engine::FrameStats::Enabled()) engine::FrameStats::Report(std::cerr);
@@ -218,7 +138,7 @@ int WithFrameStats(int status) {
 int main(int argc, char** argv) {
     CLI::App app{"Aqar: a property-trading board game", "aqar"};
     Options options;
-    AddOptions(app, options);
+    aqar::AddOptions(app, options);
     CLI::App* simulate = app.add_subcommand(
         "simulate", "Play many computer-only games and sum them up (aqar simulate --help)");
     aqar::SimulateOptions simulateOptions;
@@ -258,13 +178,19 @@ int main(int argc, char** argv) {
         }
         seats = *parsed;
     }
-    if (options.screenshot && options.screenshot->empty()) {
-        std::cerr << "aqar: --screenshot wants the name of the PNG file to write\n";
+    if (std::optional<std::string> refused = aqar::RefusedCombination(options)) {
+        std::cerr << "aqar: " << *refused << "\n";
         return 2;
     }
     engine::Random::InitState(options.seed);
     std::unique_ptr<std::ostream> traceStream;
-    if (options.trace && !(traceStream = OpenTrace(*options.trace))) return 2;
+    if (options.trace) {
+        std::string error;
+        if (!(traceStream = aqar::OpenTraceOutput(*options.trace, error))) {
+            std::cerr << "aqar: " << error << "\n";
+            return 2;
+        }
+    }
     std::optional<aqar::EventTraceScope> trace;
     if (traceStream) trace.emplace(*traceStream);
     try {

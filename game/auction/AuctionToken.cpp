@@ -51,6 +51,16 @@ void AuctionToken::Setup(PlayerBehavior* bidder) {
     if (nameText) nameText->text = FixArabicText::Shape(player->playerName);
     // Written once: the balance does not change while the auction runs.
     if (balanceText) balanceText->text = FixArabicText::Number(player->balance);
+    // A computer bids by its own decisions only; its buttons are not for people to press.
+    if (player->isComputer) HideBidding();
+}
+
+void AuctionToken::HideBidding() {
+    DeactivateToken();
+    for (engine::Button* button : {bidButton, bigBidButton})
+        if (button) button->gameObject()->SetActive(false);
+    // Says why there are no buttons.
+    if (bidCaption) bidCaption->text = FixArabicText::Shape("حاسوب");
 }
 
 void AuctionToken::Update() {
@@ -68,7 +78,7 @@ void AuctionToken::OnBigBid() {
 }
 
 void AuctionToken::RaiseBid(bool isBigBid) {
-    if (!player || !onBid) return;
+    if (!player || player->isComputer || !onBid) return;
     auto data = std::make_shared<OnBidEventData>();
     data->bidder = player;
     data->isBigBid = isBigBid;

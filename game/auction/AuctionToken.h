@@ -1,7 +1,8 @@
 #pragma once
 // One bidder on the auction screen: picture, name, balance, the two bid buttons and the paddle
 // shown while this bidder holds the highest bid. A button goes off for good once its price
-// reaches the balance, so nobody can bid more than they can pay.
+// reaches the balance, so nobody can bid more than they can pay. A computer's token shows no
+// buttons and takes no press: it bids only by its own decisions.
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
@@ -32,6 +33,7 @@ class AuctionToken : public engine::Component {
     engine::Image* tokenImage = nullptr;
     engine::Button* bigBidButton = nullptr;
     engine::Button* bidButton = nullptr;
+    engine::Text* bidCaption = nullptr;  // over the two buttons; a computer's says so
     engine::Image* background = nullptr;
     int bigBidValue = 20;
     int bidValue = 1;
@@ -56,6 +58,7 @@ class AuctionToken : public engine::Component {
   private:
     void SetupListeners();
     void RaiseBid(bool isBigBid);
+    void HideBidding();
 };
 
 }  // namespace aqar

@@ -56,6 +56,7 @@ void AuctionUI::Setup(Property* property, PlayerBehavior*,
                       const std::vector<PlayerBehavior*>& bidderList,
                       std::function<void()> onComplete) {
     onComplete_ = std::move(onComplete);
+    openTime = engine::Time::time();
     bidders = bidderList;
     auctionedProperty = property;
     ShowCard();
@@ -146,13 +147,13 @@ void AuctionUI::Update() {
 }
 
 void AuctionUI::UpdateTimer() {
-    if (!isTimerOn) return;
     const float now = engine::Time::time();
-    if (now - startTime > static_cast<float>(timerDuration)) {
+    const float since = isTimerOn ? startTime : openTime;
+    if (now - since > static_cast<float>(timerDuration)) {
         OnTimeout();
         return;
     }
-    const int remaining = static_cast<int>(static_cast<float>(timerDuration + 1) - now + startTime);
+    const int remaining = static_cast<int>(static_cast<float>(timerDuration + 1) - now + since);
     if (!counterText) return;
     engine::Transform& t = counterText->transform();
     if (remaining > timerVisible) {
@@ -202,8 +203,9 @@ void AuctionUI::OnTimeout() {
     data->bidValue = currentBid;
     RaiseOn(onAuctionTimeout, this, Payload::Share(data));
     if (!counterText) return;
-    counterText->transform().SetLocalScale(glm::vec3(1.0f));
-    counterText->text = "Sold!";
+    // Unbid, the deed stays with the bank: nothing to announce.
+    counterText->transform().SetLocalScale(glm::vec3(highestBidder ? 1.0f : 0.0f));
+    if (highestBidder) counterText->text = "Sold!";
 }
 
 void AuctionUI::CloseAuction() {

@@ -1,7 +1,8 @@
 #pragma once
 // The auction screen: the deed, one token per bidder, the price and the countdown. It applies
 // every bid, restarts the five seconds on each, lets one computer bidder decide per frame and,
-// when the countdown runs out, announces the timeout and takes no further bids.
+// when the countdown runs out, announces the timeout and takes no further bids. The five
+// seconds also run from the opening, so an auction nobody bids on ends unsold.
 
 #include <functional>
 #include <vector>
@@ -36,8 +37,9 @@ class AuctionUI : public engine::Component {
     static constexpr int bidAdd = 1;
     static constexpr int bigBidAdd = 20;
     PlayerBehavior* highestBidder = nullptr;
-    bool isTimerOn = false;
+    bool isTimerOn = false;  // a bid has started the countdown
     float startTime = 0.0f;
+    float openTime = 0.0f;  // game-clock time of the opening: the countdown before any bid
     int timerDuration = 5;
     int timerVisible = 3;
     std::vector<PlayerBehavior*> bidders;

@@ -111,11 +111,16 @@ int Players::GetNextPlayer(bool isBankrupt) {
     if (count == 0) return 0;
     int n = isBankrupt ? currentPlayer : currentPlayer + 1;
     n %= count;
-    if (n == skipPlayer) {
-        skipPlayer = -1;
-        n = (n + 1) % count;
-    }
+    // Every pass serves one pending skip, so the search ends.
+    while (ServeSkip(activePlayers[static_cast<std::size_t>(n)])) n = (n + 1) % count;
     return n;
+}
+
+bool Players::ServeSkip(PlayerBehavior* player) {
+    auto pending = std::find(skipPlayers.begin(), skipPlayers.end(), player);
+    if (pending == skipPlayers.end()) return false;
+    skipPlayers.erase(pending);
+    return true;
 }
 
 void Players::EndTurn(bool isBankrupt, PlayerBehavior* bankruptPlayer) {
@@ -139,7 +144,9 @@ void Players::EndTurn(bool isBankrupt, PlayerBehavior* bankruptPlayer) {
 }
 
 void Players::OnSkipTurn() {
-    skipPlayer = currentPlayer;
+    // The card is drawn in the drawer's own turn. The skip stays with that player, not with
+    // its seat index, and never replaces another pending one.
+    if (PlayerBehavior* drawer = GetCurrentPlayer()) skipPlayers.push_back(drawer);
 }
 
 void Players::OnGiveJailCard(PlayerBehavior* sender) {
@@ -262,8 +269,7 @@ void Players::HandleBankruptcy(PlayerBehavior* bankruptPlayer,
     for (SquareBehavior* square : playerSquares)
         if (square) square->ReturnToBank();
     bankruptPlayer->Bankrupt();
-    // Re-found: the raises above run other handlers.
-    activePlayers.erase(std::find(activePlayers.begin(), activePlayers.end(), bankruptPlayer));
+    LeaveGame(bankruptPlayer);
     if (activePlayers.size() == 1)
         DeclareWinner();
     else
@@ -287,11 +293,18 @@ void Players::HandleBankruptcy(PlayerBehavior* bankruptPlayer,
     int remaining = bankruptPlayer->balance;
     bankruptPlayer->Bankrupt();
     creditor->ChangeBalance(AddMoney(creditor->balance, remaining));
-    activePlayers.erase(std::find(activePlayers.begin(), activePlayers.end(), bankruptPlayer));
+    LeaveGame(bankruptPlayer);
     if (activePlayers.size() == 1)
         DeclareWinner();
     else
         EndTurn(true, bankruptPlayer);
+}
+
+void Players::LeaveGame(PlayerBehavior* bankruptPlayer) {
+    // Re-found: the raises before this ran other handlers.
+    activePlayers.erase(std::find(activePlayers.begin(), activePlayers.end(), bankruptPlayer));
+    skipPlayers.erase(std::remove(skipPlayers.begin(), skipPlayers.end(), bankruptPlayer),
+                      skipPlayers.end());
 }
 
 void Players::DeclareWinner() {

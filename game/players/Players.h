@@ -30,7 +30,9 @@ class Players : public engine::Component {
     int startBalance = 1200;
     Board* board = nullptr;
     int currentPlayer = 0;
-    int skipPlayer = -1;  // a seat index, not a player
+    // One entry per skip card drawn and not yet served, in the order drawn; a player may
+    // appear more than once and misses one turn per entry.
+    std::vector<PlayerBehavior*> skipPlayers;
     std::vector<PlayerBehavior*> prisoners;
 
     GameEvent* OnSetupPlayers = nullptr;
@@ -104,6 +106,8 @@ class Players : public engine::Component {
     void AttachHandlers();
     void AttachMoneyHandlers();
     void AttachTurnHandlers();
+    bool ServeSkip(PlayerBehavior* player);
+    void LeaveGame(PlayerBehavior* bankruptPlayer);
 };
 
 }  // namespace aqar

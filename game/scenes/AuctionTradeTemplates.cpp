@@ -153,7 +153,8 @@ engine::Template MakeAuctionTokenTemplate(PlayerType type) {
         token->nameText->bold = true;
         token->balanceText = W::Label(&root, "Balance", {0, -170}, {260, 50}, "", 40, C::ink, kTop);
         token->balanceText->bold = true;
-        W::Label(&root, "BidCaption", {0, 112}, {260, 34}, "زايد", 28, C::ink, kBottom);
+        token->bidCaption =
+            W::Label(&root, "BidCaption", {0, 112}, {260, 34}, "زايد", 28, C::ink, kBottom);
         token->bidButton = W::Button(
             &root, "Bid", {-68, 20}, {124, 90}, FixArabicText::Digits("+1"), C::go,
             [token] { token->OnBid(); }, kBottom);

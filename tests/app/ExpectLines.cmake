@@ -1,6 +1,10 @@
 # Runs PROGRAM with ARGS (one string, split at spaces) and checks its exit status, that the
-# last line of standard output matches LAST and, when given, that the first matches FIRST.
+# last line of standard output matches LAST and, when given, that the first matches FIRST and
+# that the run wrote the file WRITES.
 separate_arguments(arguments UNIX_COMMAND "${ARGS}")
+if(DEFINED WRITES)
+  file(REMOVE "${WRITES}")
+endif()
 execute_process(COMMAND ${PROGRAM} ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
 if(NOT status STREQUAL "${STATUS}")
@@ -16,4 +20,7 @@ if(DEFINED FIRST)
   if(NOT first MATCHES "${FIRST}")
     message(FATAL_ERROR "first line was [${first}], expected it to match [${FIRST}]")
   endif()
+endif()
+if(DEFINED WRITES AND NOT EXISTS "${WRITES}")
+  message(FATAL_ERROR "the run wrote no ${WRITES}")
 endif()

@@ -1,6 +1,8 @@
 # Runs PROGRAM with ARGS (arguments split at "|"; an empty value goes as --option=) and checks the exit
 # status and that standard error is one line matching ERR (with USAGE: its first line, then the
-# usage). With HOSTILE, first writes a copy of
+# usage). A run that has not ended after a minute fails. With FIFO, first makes a named pipe of
+# that path that nobody reads; with NO_FILE, the run must leave no file of that name in the
+# working folder. With HOSTILE, first writes a copy of
 # the shipped content to DIR with FILE replaced by a hostile kind of file: deep (nesting far
 # beyond any board), binary, huge (over the size limit) or types (every field of the wrong type).
 if(DEFINED HOSTILE)
@@ -21,15 +23,32 @@ if(DEFINED HOSTILE)
     file(WRITE "${DIR}/${FILE}" "{\"startBalance\": \"lots\", \"squares\": 12, \"luckCards\": {}, \"courtCards\": null}")
   endif()
 endif()
+if(DEFINED FIFO)
+  file(REMOVE "${FIFO}")
+  execute_process(COMMAND mkfifo "${FIFO}" RESULT_VARIABLE made)
+  if(NOT made EQUAL 0)
+    message(FATAL_ERROR "mkfifo ${FIFO} failed")
+  endif()
+endif()
+if(DEFINED NO_FILE)
+  set(NO_FILE "${CMAKE_CURRENT_BINARY_DIR}/${NO_FILE}")
+  file(REMOVE "${NO_FILE}")
+endif()
 set(arguments "")
 string(REPLACE "|" ";" given "${ARGS}")
 foreach(arg IN LISTS given)
   list(APPEND arguments "${arg}")
 endforeach()
 execute_process(COMMAND ${PROGRAM} ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE out
-                ERROR_VARIABLE err)
+                ERROR_VARIABLE err TIMEOUT 60)
+if(DEFINED FIFO)
+  file(REMOVE "${FIFO}")
+endif()
 if(NOT status STREQUAL "${STATUS}")
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(DEFINED NO_FILE AND EXISTS "${NO_FILE}")
+  message(FATAL_ERROR "the run wrote ${NO_FILE}")
 endif()
 if(DEFINED USAGE)
   # A command line the parser refuses: the reason on the first line, then the usage.

@@ -91,6 +91,9 @@ const std::vector<GlLabelBatch::Run>& GlLabelBatch::Prepare(const std::vector<Dr
 }
 
 void GlLabelBatch::Send() {
+    // No label this frame: nothing to send, and the buffers keep what they hold. (An empty
+    // vector's data may be null, which the byte compare below must never see.)
+    if (vertices_.empty()) return;
     const size_t quads = vertices_.size() / 4;
     if (quads > quadsIndexed_) {
         std::vector<std::uint32_t> indices;
@@ -110,7 +113,7 @@ void GlLabelBatch::Send() {
     const bool same = vertices_.size() == sent_.size() &&
                       std::memcmp(vertices_.data(), sent_.data(),
                                   vertices_.size() * sizeof(Vertex)) == 0;
-    if (same || vertices_.empty()) return;
+    if (same) return;
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_DYNAMIC_DRAW);

@@ -12,9 +12,13 @@
 #include "GlTestWindow.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderList.h"
+#include "engine/render/TextLabel3D.h"
 #include "engine/render/gl/GlLabelAtlas.h"
+#include "engine/render/gl/GlLabelBatch.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/GlShadowMap.h"
+#include "engine/render/gl/GlTextureCache.h"
+#include "engine/text/sdl/TextRenderer.h"
 
 namespace {
 using engine::GlLabelAtlas;
@@ -142,6 +146,33 @@ TEST(GlLabelAtlas, FullPagesRefuseThenEmptyAtTheEndOfTheFrame) {
     EXPECT_EQ(atlas.pageCount(), 0);
     EXPECT_NE(atlas.Find({"n0", 64, false, {}}, [] { return Pattern(20, 20, 0); }), nullptr);
     atlas.Upload();
+}
+
+// The first menu frame has no label yet: an empty batch must send and compare nothing (the
+// sanitizer build stops on a byte compare of an empty vector's null data), and the buffers keep
+// the last labels, so they come back without a second upload.
+TEST(GlLabelBatch, FramesWithoutLabelsSendNothingAndKeepTheLastLabels) {
+    testing_gl::GlTestWindow gl(1, 64, 64);
+    AQAR_REQUIRE_GL(gl);
+    std::unique_ptr<engine::TextRenderer> font = engine::TextRenderer::Create();
+    if (!font) GTEST_SKIP() << "no font";
+    engine::GlTextureCache textures(font.get());
+    engine::GlLabelBatch batch;
+    const std::vector<engine::DrawItem> none;
+    EXPECT_TRUE(batch.Prepare(none, textures).empty());
+    EXPECT_TRUE(batch.Prepare(none, textures).empty());
+    EXPECT_EQ(batch.vertexUploads(), 0);
+
+    engine::TextLabel3D label("Aqar", 0.5f);
+    engine::DrawItem item;
+    item.kind = engine::DrawItem::Kind::LABEL;
+    item.label = &label;
+    const std::vector<engine::DrawItem> one{item};
+    ASSERT_EQ(batch.Prepare(one, textures).size(), 1u);
+    EXPECT_EQ(batch.vertexUploads(), 1);
+    EXPECT_TRUE(batch.Prepare(none, textures).empty());
+    EXPECT_EQ(batch.Prepare(one, textures).front().indexCount, 6);
+    EXPECT_EQ(batch.vertexUploads(), 1) << "the same quad again is not sent again";
 }
 
 TEST(GlShadowMap, DrawsAgainOnlyWhenACasterOrTheLightMoves) {

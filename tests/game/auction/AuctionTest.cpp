@@ -109,15 +109,54 @@ TEST_F(AuctionTest, BidRestartsCountdown) {
     EXPECT_EQ(ui->counterText->text, "Sold!");
 }
 
-TEST_F(AuctionTest, WithoutABidTheAuctionWaits) {
-    Open({false, false});
-    AuctionUI* ui = OpenScreen(3, {seat[0], seat[1]});
-    HeadlessLoop::RunSeconds(20.0f);
-    EXPECT_FALSE(ui->isTimerOn);
+namespace {
+class UnbidAuction : public AuctionTest, public ::testing::WithParamInterface<bool> {};
+}  // namespace
+
+// Nobody bids (a deed of 1 is worth no computer's bid): the five seconds run from the opening,
+// the deed stays with the bank and the current player's turn goes on, a person's at the turn
+// buttons, a computer's by its own choice of action.
+TEST_P(UnbidAuction, EndsUnsoldAndTheTurnGoesOn) {
+    const bool computerCalls = GetParam();
+    Open({false, true, false});
+    seat[0]->isComputer = computerCalls;
+    Deed(3)->price = 1;
+    const int turns = Count(C::OnEndTurn);
+    ChooseAuction(3);
+    AuctionUI* ui = Auction();
+    ASSERT_NE(ui, nullptr);
+    const float opened = engine::Time::time();
+    RunPast(opened, 2.1f);
+    EXPECT_EQ(ui->counterText->transform().localScale().x, 1.0f) << "the countdown shows";
+    EXPECT_EQ(ui->counterText->text, "٣");
+    RunPast(opened, 4.95f);
     EXPECT_FALSE(Sold());
-    EXPECT_EQ(ui->counterText->transform().localScale().x, 0.0f);
-    EXPECT_NE(Auction(), nullptr);
+    RunPast(opened, 5.0f);
+    ASSERT_TRUE(Sold());
+    auto* timeout = Last<aqar::OnAuctionTimeoutEventData>(C::OnAuctionTimeout);
+    EXPECT_EQ(timeout->highestBidder, nullptr);
+    EXPECT_EQ(Count(C::OnExitAuction), 1);
+    HeadlessLoop::RunFrames(1);
+    EXPECT_EQ(Auction(), nullptr);
+    EXPECT_EQ(gm->gameObject()->FindChild("AuctionManager(Clone)"), nullptr);
+    EXPECT_EQ(Deed(3)->owner, "") << "the deed stays with the bank";
+    EXPECT_FALSE(static_cast<bool>(Square(3)->flag));
+    for (auto* p : seat) EXPECT_EQ(p->balance, 1200) << p->playerName;
+    EXPECT_TRUE(hudManager->queue.empty());
+
+    if (computerCalls) {
+        EXPECT_EQ(Count(C::OnEndTurn), turns + 1) << "the computer ended its turn";
+        EXPECT_EQ(Current(), seat[1]);
+        return;
+    }
+    EXPECT_TRUE(TurnButtonsShown());
+    EXPECT_EQ(Current(), seat[0]);
+    EndTurn();
+    EXPECT_EQ(Current(), seat[1]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Auction, UnbidAuction, ::testing::Bool(),
+                         [](const auto& p) { return p.param ? "ComputerCalls" : "PersonCalls"; });
 
 // Without a manager the screen outlives its timeout, so later frames show what it still takes.
 TEST_F(AuctionTest, NoBidIsTakenOnceTheCountdownRanOut) {

@@ -34,18 +34,47 @@ TEST_F(AuctionTokenTest, ButtonsGoOffWhenThePriceReachesTheBalance) {
 }
 
 TEST_F(AuctionTokenTest, PaddleFollowsTheHighestBidder) {
-    Open({false, true});
+    Open({false, false});
     OpenScreen(3, {seat[0], seat[1]});
-    aqar::AuctionToken* person = TokenOf(seat[0]);
-    aqar::AuctionToken* computer = TokenOf(seat[1]);
-    Press(person->bidButton);
-    Press(person->bidButton);
-    EXPECT_EQ(LiveChildren(person->paddleParent), 1);
-    EXPECT_TRUE(person->isPaddleUp);
-    // A computer's token works like any other: its button bids for that computer.
-    Press(computer->bidButton);
+    aqar::AuctionToken* first = TokenOf(seat[0]);
+    aqar::AuctionToken* second = TokenOf(seat[1]);
+    Press(first->bidButton);
+    Press(first->bidButton);
+    EXPECT_EQ(LiveChildren(first->paddleParent), 1);
+    EXPECT_TRUE(first->isPaddleUp);
+    Press(second->bidButton);
     EXPECT_EQ(Auction()->highestBidder, seat[1]);
-    EXPECT_EQ(LiveChildren(person->paddleParent), 0);
-    EXPECT_FALSE(person->isPaddleUp);
-    EXPECT_EQ(LiveChildren(computer->paddleParent), 1);
+    EXPECT_EQ(LiveChildren(first->paddleParent), 0);
+    EXPECT_FALSE(first->isPaddleUp);
+    EXPECT_EQ(LiveChildren(second->paddleParent), 1);
+}
+
+// Nobody may bid with a computer's money: its token shows no buttons, clicks where they would
+// be and their actions place nothing; the person beside it bids as before.
+TEST_F(AuctionTokenTest, AComputersButtonsTakeNoPress) {
+    Open({false, true});
+    aqar::AuctionUI* ui = OpenScreen(3, {seat[0], seat[1]});
+    ui->waitBetweenBids = 1000.0f;  // keeps the computer's own decisions out of the way
+    aqar::AuctionToken* computer = TokenOf(seat[1]);
+    for (engine::Button* b : {computer->bidButton, computer->bigBidButton}) {
+        EXPECT_FALSE(b->interactable);
+        EXPECT_FALSE(b->gameObject()->activeInHierarchy()) << "not shown";
+    }
+    EXPECT_EQ(computer->bidCaption->text, Shaped("حاسوب")) << "says why";
+    for (engine::Button* b : {computer->bigBidButton, computer->bidButton}) {
+        for (int i = 0; i < 10; ++i) {
+            input->Click(b->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect().center());
+            HeadlessLoop::RunFrames(2);
+        }
+        b->Press();
+    }
+    computer->OnBid();
+    computer->OnBigBid();
+    EXPECT_EQ(Count(C::OnBid), 0);
+    EXPECT_EQ(ui->currentBid, 0);
+    EXPECT_EQ(ui->highestBidder, nullptr);
+
+    Press(TokenOf(seat[0])->bigBidButton);
+    EXPECT_EQ(Count(C::OnBid), 1);
+    EXPECT_EQ(ui->highestBidder, seat[0]);
 }

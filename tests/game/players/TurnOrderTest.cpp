@@ -52,8 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TurnScript{"PlainRoundsWrapToSeatZero", {false, true, true}, "EEEE", {0, 1, 2, 0, 1}},
         TurnScript{"SkipDrawnBySeatZeroOfTwo", {false, true}, "SEEEEE", {0, 1, 1, 0, 1, 0}},
-        TurnScript{
-            "LaterSkipReplacesAPendingOne", {false, true, true}, "SESEEEE", {0, 1, 2, 0, 2, 0}},
+        TurnScript{"SkipsOfTwoPlayersAreBothServed",
+                   {false, true, true},
+                   "SESEEEE",
+                   {0, 1, 2, 2, 0, 1}},
+        TurnScript{"EachOfTwoSeatsMissesOneTurn", {false, true}, "SESEE", {0, 1, 0, 1}},
+        TurnScript{"TwoSkipsDrawnInOneTurnCostTwoTurns", {false, true}, "SSEEEE", {0, 1, 1, 1, 0}},
         TurnScript{"LastSeatBankruptHandsTurnToSeatZero",
                    {false, true, true, true},
                    "EEEBE",
@@ -62,10 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {false, true, true},
                    "EBE",
                    {0, 1, 2, 0}},
-        TurnScript{"PendingSkipHitsWhoeverMovedIntoTheIndex",
+        TurnScript{"PendingSkipStaysWithItsDrawerAfterABankruptcy",
                    {false, true, true, true},
                    "EESEEEBEE",
-                   {0, 1, 2, 3, 0, 1, 2, 0, 2}}),
+                   {0, 1, 2, 3, 0, 1, 3, 0, 2}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(MainSceneTest, BankruptcyAnnouncesTheBankruptWithTheNextTurn) {

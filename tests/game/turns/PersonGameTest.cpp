@@ -279,4 +279,24 @@ TEST_F(PersonGame, ClicksCarryThePersonFromTheFirstPurchaseToTheWinnerCard) {
     EXPECT_EQ(Count(C::OnLeaveJail), 1) << "the bail alone let the person out";
 }
 
+// The person sends a deed to auction from its for-sale card and nobody bids: the screen
+// closes unsold after its countdown and the game goes on through the person's end turn, the
+// computers' turns and the person's next roll.
+TEST_F(PersonGame, AnAuctionNobodyBidsOnEndsAndTheGameGoesOn) {
+    aqar::PlayerBehavior* person = seat[0];
+    Deed(3)->price = 1;  // worth no computer's bid
+    ASSERT_TRUE(PersonsTurnOffered());
+    ASSERT_NO_FATAL_FAILURE(PersonRolls(1, 2));
+    Click("Auction");
+    ASSERT_NE(engine::GameObject::Find("AuctionUI(Clone)"), nullptr);
+    ASSERT_TRUE(WaitFor([] { return !engine::GameObject::Find("AuctionUI(Clone)"); }, 7))
+        << "the auction never ended";
+    EXPECT_EQ(Deed(3)->owner, "");
+    EXPECT_EQ(person->balance, 400);
+    Click("EndTurn");
+    ASSERT_NO_FATAL_FAILURE(ComputerPlays(3, 4));
+    ASSERT_NO_FATAL_FAILURE(ComputerPlays(4, 5));
+    ASSERT_TRUE(WaitFor([&] { return PersonsTurnOffered(); }, 5));
+}
+
 }  // namespace

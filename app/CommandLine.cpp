@@ -1,0 +1,82 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+
+namespace aqar {
+
+namespace {
+
+// Decimal digits only, within [low, high]; "0x10", signs and words are refused with the
+// option's name (CLI11 puts it in front). A transform, not a check: it hands on the number in
+// plain decimal, since the conversion after it would read "010" as octal.
+template <class Number>
+CLI::Validator Decimal(Number low, Number high) {
+    const std::string wants =
+        "wants a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+    return CLI::Validator(
+        [low, high, wants](std::string& text) -> std::string {
+            Number value{};
+            const char* end = text.data() + text.size();
+            const bool digits = !text.empty() && text.front() >= '0' && text.front() <= '9';
+            const auto [at, error] = std::from_chars(text.data(), end, value);
+            if (!digits || error != std::errc() || at != end || value < low || value > high)
+                return wants + ", got '" + text + "'";
+            text = std::to_string(value);
+            return "";
+        },
+        "");
+}
+
+}  // namespace
+
+void AddOptions(CLI::App& app, Options& options) {
+    app.add_flag("--version", options.version, "Print the version and exit");
+    app.add_flag("--headless", options.headless,
+                 "Play without a window: the board game to its end, or --scene for --frames");
+    app.add_option("--seed", options.seed, "Seed for every random draw of the run")
+        ->transform(Decimal<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
+    app.add_option("--seats", options.seats,
+                   "Seats of the board game, 2 to 4 letters: H a person, C a computer (HCCC)");
+    app.add_option("--frames", options.frames,
+                   "Frames to run, then exit (headless: of 1/60 s; a headless game: its cap)")
+        ->transform(Decimal(0, 100000000));
+    app.add_option("--max-turns", options.maxTurns,
+                   "A headless game that reaches this many turns ends without a winner")
+        ->transform(Decimal(1, 10000000));
+    app.add_option("--max-frames", options.maxFrames,
+                   "A headless game that runs this many frames ends without a winner")
+        ->transform(Decimal(1L, 1000000000L));
+    app.add_option("--trace", options.trace,
+                   "Write every event as a JSON line to this file (- for standard output)");
+    app.add_option("--screenshot", options.screenshot,
+                   "Render the frames asked with --frames (default 60), save this PNG and exit");
+    app.add_flag("--prototype", options.prototype, "Play the flat board prototype");
+    app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)");
+    app.add_option("--check-content", options.checkContent,
+                   "Validate a content folder and exit (0: valid, 2: the first problem)");
+    app.add_option("--content", options.content, "Play with the content of another folder");
+    app.add_option("--scene", options.scene, "Open this scene directly (Start, Setup, Main, ...)");
+    app.add_flag("--verbose", options.verbose, "Print the diagnostic log's info lines too");
+    app.add_option("--dice", options.dice,
+                   "Headless game: physics (default) throws the dice, random draws their faces "
+                   "as `aqar simulate` does")
+        ->check(CLI::IsMember({"random", "physics"}));
+    app.add_flag("--frame-stats", options.frameStats,
+                 "At exit, print the frame count, the median, 99th percentile and longest frame "
+                 "times and the slowest frames");
+}
+
+std::optional<std::string> RefusedCombination(const Options& options) {
+    if (options.screenshot && options.screenshot->empty())
+        return "--screenshot wants the name of the PNG file to write";
+    if (options.screenshot == std::optional<std::string>("-"))
+        return "--screenshot writes a PNG file and takes no '-': give a file name";
+    if (options.screenshot && options.headless)
+        return "--screenshot renders a window and cannot go with --headless";
+    if (options.prototype && options.scene)
+        return "--prototype opens the prototype and cannot go with --scene";
+    return std::nullopt;
+}
+
+}  // namespace aqar

@@ -1,0 +1,38 @@
+#pragma once
+// The aqar command line: its options, their checks, and the combinations it refuses.
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace aqar {
+
+struct Options {
+    bool headless = false;
+    bool version = false;
+    std::optional<int> frames;
+    std::uint64_t seed = 1;
+    std::optional<std::string> checkContent;
+    std::optional<std::string> content;
+    std::optional<std::string> scene;
+    std::optional<std::string> seats;
+    int maxTurns = 2000;
+    long maxFrames = -1;
+    std::optional<std::string> trace;
+    std::optional<std::string> screenshot;
+    bool prototype = false;
+    bool fullscreen = false;
+    bool verbose = false;
+    std::string dice = "physics";
+    bool frameStats = false;
+};
+
+void AddOptions(CLI::App& app, Options& options);
+
+// The one-line reason (without the "aqar: " prefix) when options parsed one by one do not go
+// together; nothing when they do.
+std::optional<std::string> RefusedCombination(const Options& options);
+
+}  // namespace aqar

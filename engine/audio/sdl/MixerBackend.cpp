@@ -1,0 +1,94 @@
+#include "engine/audio/sdl/MixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/WavFile.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+constexpr int kRate = 44100;
+// About 12 ms at 44.1 kHz: short enough that a sound lands with what caused it.
+constexpr int kBufferFrames = 512;
+}  // namespace
+
+std::unique_ptr<MixerBackend> MixerBackend::Open(std::string* error) {
+    auto fail = [error](const char* what) {
+        if (error) *error = std::string(what) + ": " + SDL_GetError();
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("no audio");
+    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+        std::unique_ptr<MixerBackend> none = fail("no sound device");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return none;
+    }
+    Mix_AllocateChannels(kVoices);
+    return std::unique_ptr<MixerBackend>(new MixerBackend());
+}
+
+MixerBackend::~MixerBackend() {
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk* chunk : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerBackend::Load(int sound, const AudioClip& clip) {
+    if (sound < 0) return false;
+    // Through WAV bytes, so the library converts the clip to whatever the device took.
+    const std::vector<std::uint8_t> bytes = WavFile::Encode(clip);
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!chunk) {
+        Log::Warning("audio: the sound '" + clip.name + "' could not be loaded: " + SDL_GetError());
+        return false;
+    }
+    const auto index = static_cast<std::size_t>(sound);
+    if (chunks_.size() <= index) chunks_.resize(index + 1, nullptr);
+    if (chunks_[index]) Mix_FreeChunk(chunks_[index]);
+    chunks_[index] = chunk;
+    return true;
+}
+
+int MixerBackend::Play(int sound, float volume) {
+    if (failed_ || sound < 0 || sound >= static_cast<int>(chunks_.size())) return -1;
+    Mix_Chunk* chunk = chunks_[static_cast<std::size_t>(sound)];
+    if (!chunk) return -1;
+    // A free voice first, so its volume is set before it makes a sound.
+    const int voice = Mix_GroupAvailable(-1);
+    if (voice < 0) return -1;
+    Mix_Volume(voice,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (Mix_PlayChannel(voice, chunk, 0) < 0) {
+        Fail("playing failed");
+        return -1;
+    }
+    return voice;
+}
+
+void MixerBackend::Stop(int voice, float fadeSeconds) {
+    if (voice < 0 || voice >= kVoices) return;
+    const int ms = static_cast<int>(std::lround(std::max(0.0f, fadeSeconds) * 1000.0f));
+    if (ms > 0)
+        Mix_FadeOutChannel(voice, ms);
+    else
+        Mix_HaltChannel(voice);
+}
+
+void MixerBackend::StopAll() {
+    Mix_HaltChannel(-1);
+}
+
+void MixerBackend::Fail(const char* what) {
+    failed_ = true;
+    Log::Warning(std::string("audio: ") + what + " (" + SDL_GetError() +
+                 "); the game goes on without sound");
+}
+
+}  // namespace engine

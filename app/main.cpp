@@ -16,6 +16,7 @@
 #include "app/ContentCommand.h"
 #include "app/GameRun.h"
 #include "app/Seats.h"
+#include "app/SoundSession.h"
 #include "app/Trace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,7 @@
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
 #include "game/scenes/PrototypeScene.h"
+#include "game/sound/SoundPreferences.h"
 
 namespace {
 
@@ -46,6 +48,7 @@ struct Options {
     bool prototype = false;
     bool fullscreen = false;
     bool verbose = false;
+    bool mute = false;
 };
 
 // Every scene of the game, in build order: "Start" must be 0, the scene a finished game
@@ -128,6 +131,10 @@ int RunInWindow(const Options& options, const std::vector<bool>& seats) {
         std::fprintf(stderr, "aqar: no scene named '%s'\n", scene.c_str());
         return 2;
     }
+    // Screenshots are a tool: like headless runs they make no sound (and show --mute).
+    std::optional<aqar::SoundSession> sound;
+    if (!screenshot) sound.emplace(options.mute);
+    else aqar::SoundPreferences::Apply({}, options.mute);
     engine::WindowOptions window;
     window.fullscreen = options.fullscreen;
     window.frames = options.frames.value_or(screenshot ? 60 : -1);
@@ -137,6 +144,7 @@ int RunInWindow(const Options& options, const std::vector<bool>& seats) {
         window.fixedStep = true;
     }
     window.onStart = [&] {
+        if (sound) sound->Start();
         if (options.seats) aqar::HandOverSeats(seats);
         engine::SceneManager::LoadScene(scene);
     };
@@ -193,6 +201,7 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--content", options.content, "Play with the content of another folder");
     app.add_option("--scene", options.scene, "Open this scene directly (Start, Setup, Main, ...)");
     app.add_flag("--verbose", options.verbose, "Print the diagnostic log's info lines too");
+    app.add_flag("--mute", options.mute, "Play without sound this run (the kept settings stay)");
 }
 
 }  // namespace

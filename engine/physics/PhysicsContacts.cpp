@@ -36,11 +36,8 @@ void PhysicsContacts::Report(btDispatcher& dispatcher) {
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
         ContactImpulse contact;
-        for (int p = 0; p < manifold->getNumContacts(); ++p) {
-            const btManifoldPoint& point = manifold->getContactPoint(p);
-            contact.impulse += point.getAppliedImpulse();
-            contact.fresh = contact.fresh || point.getLifeTime() == 0;
-        }
+        for (int p = 0; p < manifold->getNumContacts(); ++p)
+            contact.impulse += manifold->getContactPoint(p).getAppliedImpulse();
         if (contact.impulse <= 0) continue;
         const btCollisionObject* a = manifold->getBody0();
         const btCollisionObject* b = manifold->getBody1();

@@ -18,7 +18,6 @@ struct ContactImpulse {
     Rigidbody* otherBody = nullptr;        // the other, when it is a body
     BoxCollider* otherCollider = nullptr;  // the other, when it is a static collider
     float impulse = 0;                     // the solver's impulse over the step, N·s
-    bool fresh = false;                    // a point of the pair first touched in this step
 };
 
 class PhysicsContacts {

@@ -14,10 +14,10 @@ namespace aqar {
 
 class DiceHits {
   public:
-    // Metres per second: below this a die rolls or rests, it does not knock.
+    // Metres per second. Resting on the floor is gravity's 0.16 per step and rocking stays
+    // below 0.35; a throw's knocks on the walls reach about 5.
     static constexpr float kFaintest = 0.5f;
-    // A knock this hard or harder plays at full volume.
-    static constexpr float kLoudest = 4.0f;
+    static constexpr float kLoudest = 5.0f;
     static constexpr std::size_t kPerFrame = 2;
 
     void Add(const engine::ContactImpulse& contact);

@@ -91,7 +91,10 @@ void SoundControls::Refresh() {
     if (face) face->color = silent ? palette::kMuted : palette::kCalm;
     if (icon) icon->sprite = std::string(silent ? SpeakerIcon::kOff : SpeakerIcon::kOn);
     if (volume) volume->SetValueWithoutNotify(SoundPreferences::volume());
-    if (fill && volume) fill->fillAmount = volume->normalizedValue();
+    if (fill && volume) {
+        fill->fillAmount = volume->normalizedValue();
+        fill->color = silent ? palette::kMuted : palette::kGold;
+    }
     if (knob) knob->anchoredPosition.x = volume ? volume->normalizedValue() * trackWidth : 0;
 }
 

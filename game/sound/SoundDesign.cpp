@@ -1,5 +1,6 @@
 #include "game/sound/SoundDesign.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/Synth.h"
@@ -29,7 +30,9 @@ Buffer Burst(float seconds, std::uint32_t seed, float lowHz, float highHz, float
 }
 
 engine::AudioClip Finish(Buffer b, SoundKind kind, int variant, float loudness) {
-    Synth::FadeEnds(b, SoundDesign::kFadeIn, SoundDesign::kFadeOut);
+    // A long ring fades over its last fifth rather than stopping short.
+    const float seconds = static_cast<float>(b.size()) / Synth::kRate;
+    Synth::FadeEnds(b, SoundDesign::kFadeIn, std::max(SoundDesign::kFadeOut, seconds * 0.2f));
     Synth::Normalize(b, SoundDesign::kCeiling * loudness);
     std::string name(SoundName(kind));
     if (variant > 0) name += "-" + std::to_string(variant);

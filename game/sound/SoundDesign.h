@@ -16,7 +16,7 @@ class SoundDesign {
     // Loudest sample of any sound: well below full scale, so mixing several never clips.
     static constexpr float kCeiling = 0.6f;
     static constexpr float kFadeIn = 0.003f;
-    static constexpr float kFadeOut = 0.012f;
+    static constexpr float kFadeOut = 0.012f;  // at least; a fifth of a long sound
 
     // One or more variants, each a finished clip named "<sound>" or "<sound>-<n>".
     static std::vector<engine::AudioClip> Make(SoundKind kind);

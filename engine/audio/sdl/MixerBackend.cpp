@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,18 +16,44 @@ namespace {
 constexpr int kRate = 44100;
 // About 12 ms at 44.1 kHz: short enough that a sound lands with what caused it.
 constexpr int kBufferFrames = 512;
+
+// Sound libraries below SDL (ALSA's, say) print their own complaints while SDL tries them in
+// turn; the one line that matters is ours, with SDL's reason. Standard error is muted for the
+// opening only, at start-up, before any other thread writes.
+class QuietStandardError {
+  public:
+    QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    int saved_;
+};
+
+bool OpenDevice() {
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0) return true;
+    const std::string reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetError("%s", reason.c_str());  // quitting may overwrite it
+    return false;
+}
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(std::string* error) {
-    auto fail = [error](const char* what) {
-        if (error) *error = std::string(what) + ": " + SDL_GetError();
+    if (!OpenDevice()) {
+        if (error) *error = std::string("no sound device: ") + SDL_GetError();
         return nullptr;
-    };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("no audio");
-    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
-        std::unique_ptr<MixerBackend> none = fail("no sound device");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return none;
     }
     Mix_AllocateChannels(kVoices);
     return std::unique_ptr<MixerBackend>(new MixerBackend());

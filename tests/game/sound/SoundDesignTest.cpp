@@ -32,6 +32,7 @@ struct Measure {
     float rms = 0;   // over the loudest 50 ms
     float head = 0;  // loudest sample of the first millisecond
     float tail = 0;  // loudest sample of the last 2 ms
+    float end = 0;   // loudest sample of the last tenth
     float mean = 0;
     long fullScale = 0;
 };
@@ -54,6 +55,7 @@ Measure Of(const engine::AudioClip& clip) {
         best = std::max(best, window);
         if (i < ms) m.head = std::max(m.head, static_cast<float>(std::abs(v)));
         if (i + 2 * ms >= s.size()) m.tail = std::max(m.tail, static_cast<float>(std::abs(v)));
+        if (i * 10 >= s.size() * 9) m.end = std::max(m.end, static_cast<float>(std::abs(v)));
     }
     m.mean = static_cast<float>(sum / std::max<std::size_t>(1, s.size()));
     m.rms =
@@ -83,6 +85,7 @@ TEST(SoundDesign, EverySoundIsShortCleanAndInLineWithTheOthers) {
             EXPECT_LE(std::abs(clip.samples.back()), 2);
             EXPECT_LE(m.head, m.peak * 0.5f);
             EXPECT_LE(m.tail, m.peak * 0.2f);
+            EXPECT_LE(m.end, m.peak * 0.25f) << "still ringing when it stops";
             EXPECT_LE(std::abs(m.mean), 0.01f);
         }
     }

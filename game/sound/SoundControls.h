@@ -27,7 +27,9 @@ class SoundControls : public engine::Component {
 
     // The start menu's panel, on a canvas.
     static SoundControls* BuildMenuPanel(engine::GameObject* canvas);
-    // The board's toggle, on a canvas of its own above the HUD, beside the top-left panel.
+    // The board's toggle, on a canvas of its own above the HUD, beside the top-left panel. It
+    // steps aside while the auction or the trading screen fills the screen: its listeners
+    // hear the two screens open and close.
     static SoundControls* BuildBoardToggle();
 
     void OnSoundOnChanged(bool on);
@@ -36,7 +38,11 @@ class SoundControls : public engine::Component {
     void Refresh();
 
   protected:
+    void Awake() override;
     void Start() override { Refresh(); }
+
+  private:
+    void Show(bool shown);
 };
 
 }  // namespace aqar

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/audio/WavFile.h"
+#include "engine/core/LibraryAllocations.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ class QuietStandardError {
 
 bool OpenDevice() {
     QuietStandardError quiet;
+    LibraryAllocationsScope kept;  // the sound libraries' configuration caches
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0) return true;
     const std::string reason = SDL_GetError();

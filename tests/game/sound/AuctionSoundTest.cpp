@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "game/auction/ScreenFixture.h"
 #include "game/sound/SoundBank.h"
+#include "game/sound/SoundControls.h"
 #include "game/sound/SoundDirector.h"
 
 namespace screentest {
@@ -29,6 +30,11 @@ class AuctionSoundTest : public ScreenTest {
         engine::Audio::Clear();
     }
     static long Ticks() { return SoundBank::requested(SoundKind::AUCTION_TICK); }
+    static bool BoardToggleShown() {
+        engine::GameObject* canvas = engine::GameObject::Find("SoundCanvas");
+        aqar::SoundControls* c = canvas ? canvas->GetComponent<aqar::SoundControls>() : nullptr;
+        return c && c->face->transform().localScale().x == 1.0f;
+    }
 };
 
 TEST_F(AuctionSoundTest, TheLastThreeSecondsTickAndTheHammerFalls) {
@@ -46,6 +52,22 @@ TEST_F(AuctionSoundTest, TheLastThreeSecondsTickAndTheHammerFalls) {
     ASSERT_TRUE(Sold());
     EXPECT_EQ(Ticks(), 3) << "the sale shows no second";
     EXPECT_EQ(SoundBank::requested(SoundKind::HAMMER), 1);
+}
+
+TEST_F(AuctionSoundTest, TheBoardsSpeakerStepsAsideForTheAuctionAndTheTradingScreens) {
+    EXPECT_FALSE(BoardToggleShown()) << "the auction screen fills the screen";
+    Press(TokenOf(seat[0])->bidButton);
+    RunPast(Auction()->startTime, 5.1f);
+    ASSERT_TRUE(Sold());
+    EXPECT_TRUE(BoardToggleShown());
+
+    engine::HeadlessLoop::RunFrames(1);
+    gm->Trade();
+    EXPECT_FALSE(BoardToggleShown());
+    engine::HeadlessLoop::RunUntil([this] { return Trading() != nullptr; }, 60 * 3);
+    ASSERT_NE(Trading(), nullptr);
+    Trading()->OnCancel();
+    EXPECT_TRUE(BoardToggleShown());
 }
 
 TEST_F(AuctionSoundTest, ABidInTheLastSecondsStartsTheTicksAgain) {

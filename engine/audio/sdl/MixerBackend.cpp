@@ -76,7 +76,11 @@ bool MixerBackend::Load(int sound, const AudioClip& clip) {
     Mix_Chunk* chunk =
         Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk) {
-        Log::Warning("audio: the sound '" + clip.name + "' could not be loaded: " + SDL_GetError());
+        // Once: a device that refuses one sound refuses them all, for the same reason.
+        if (!loadFailed_)
+            Log::Warning("audio: the sound '" + clip.name + "' could not be loaded (" +
+                         SDL_GetError() + "); it stays silent");
+        loadFailed_ = true;
         return false;
     }
     const auto index = static_cast<std::size_t>(sound);

@@ -34,6 +34,7 @@ class MixerBackend : public AudioBackend {
 
     std::vector<Mix_Chunk*> chunks_;
     bool failed_ = false;
+    bool loadFailed_ = false;
 };
 
 }  // namespace engine

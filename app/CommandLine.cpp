@@ -65,6 +65,7 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_flag("--frame-stats", options.frameStats,
                  "At exit, print the frame count, the median, 99th percentile and longest frame "
                  "times and the slowest frames");
+    app.add_flag("--mute", options.mute, "Play without sound this run (the kept settings stay)");
 }
 
 std::optional<std::string> RefusedCombination(const Options& options) {

@@ -27,6 +27,7 @@ struct Options {
     bool verbose = false;
     std::string dice = "physics";
     bool frameStats = false;
+    bool mute = false;
 };
 
 void AddOptions(CLI::App& app, Options& options);

@@ -16,6 +16,7 @@
 #include "app/GameRun.h"
 #include "app/Seats.h"
 #include "app/Simulate.h"
+#include "app/SoundSession.h"
 #include "app/Trace.h"
 #include "app/TraceOutput.h"
 #include "engine/core/Engine.h"
@@ -29,6 +30,7 @@
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
 #include "game/scenes/PrototypeScene.h"
+#include "game/sound/SoundPreferences.h"
 
 namespace {
 
@@ -105,6 +107,10 @@ int RunInWindow(const Options& options, const std::vector<bool>& seats) {
         std::fprintf(stderr, "aqar: no scene named '%s'\n", scene.c_str());
         return 2;
     }
+    // Screenshots are a tool: like headless runs they make no sound (and show --mute).
+    std::optional<aqar::SoundSession> sound;
+    if (!screenshot) sound.emplace(options.mute);
+    else aqar::SoundPreferences::Apply({}, options.mute);
     engine::WindowOptions window;
     window.fullscreen = options.fullscreen;
     window.frames = options.frames.value_or(screenshot ? 60 : -1);
@@ -114,6 +120,7 @@ int RunInWindow(const Options& options, const std::vector<bool>& seats) {
         window.fixedStep = true;
     }
     window.onStart = [&] {
+        if (sound) sound->Start();
         if (options.seats) aqar::HandOverSeats(seats);
         engine::SceneManager::LoadScene(scene);
     };

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsContacts.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -182,6 +183,7 @@ void PhysicsWorld::Step(float gameSeconds) {
 void PhysicsWorld::RunFixedStep() {
     world_->stepSimulation(Physics::kFixedStep, 1, Physics::kFixedStep);
     ++steps_;
+    if (PhysicsContacts::observed()) PhysicsContacts::Report(*dispatcher_);
     for (Rigidbody* b : bodies_) b->AfterFixedStep();
 }
 

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 std::vector<Canvas*> canvases;  // registration order
 Handle<Selectable> pressed;
+std::function<void(Selectable&)> clickObserver;
 
 std::vector<Canvas*> Sorted() {
     std::vector<Canvas*> out = canvases;
@@ -89,8 +90,15 @@ void UiSystem::Step() {
     } else {
         pressed.Reset();
         s->pressed_ = false;
-        if (s->interactable) s->OnPointerUp(toCanvas(s), SelectableAt(p) == s);
+        if (!s->interactable) return;
+        const bool inside = SelectableAt(p) == s;
+        if (inside && clickObserver) clickObserver(*s);
+        s->OnPointerUp(toCanvas(s), inside);
     }
+}
+
+void UiSystem::SetClickObserver(std::function<void(Selectable&)> observer) {
+    clickObserver = std::move(observer);
 }
 
 void UiSystem::Reset() {

@@ -2,6 +2,7 @@
 // Walks the enabled canvases: the draw list (back to front, hierarchy order within a canvas),
 // hit testing (topmost first) and the dispatch of pointer presses to widgets.
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/UiRect.h"
@@ -30,6 +31,9 @@ class UiSystem {
     // Clicks the widget under a screen point as the pointer would (tests, scripted runs).
     static void Step();
     static void Reset();
+    // Told of each release of the pointer over the interactable widget it pressed (a person's
+    // click, tap or slide), before the widget acts on it. One at a time; empty removes it.
+    static void SetClickObserver(std::function<void(Selectable&)> observer);
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include "game/scenes/DiceBuilder.h"
 #include "game/scenes/ManagerTemplates.h"
 #include "game/scenes/SeatTemplates.h"
+#include "game/sound/SoundControls.h"
 
 namespace aqar {
 
@@ -87,6 +88,8 @@ struct MainSceneStages {
         HUDManager* hud = BuildHud(*manager, *consts);
         hud->AuctionUI = MakeAuctionUITemplate();
         hud->TradingUI = MakeTradingUITemplate();
+        // Its own canvas: the HUD manager's buttons stay the game UI's alone.
+        SoundControls::BuildBoardToggle();
     }
     void Seats() {
         auto* players = playersObject->AddComponent<Players>();

@@ -18,6 +18,7 @@
 #include "game/menu/PlayerSelector.h"
 #include "game/menu/SeatRow.h"
 #include "game/menu/StartButton.h"
+#include "game/sound/SoundControls.h"
 
 namespace aqar {
 
@@ -94,6 +95,7 @@ void BuildStartScene() {
     engine::Button* start =
         hud::MakeButton("Start", canvas, "ابدأ", {0, -240}, {500, 160}, palette::kGold);
     Bind(start, start->gameObject()->AddComponent<StartButton>(), &StartButton::OnClickStart);
+    SoundControls::BuildMenuPanel(canvas);
 }
 
 void BuildSetupScene() {

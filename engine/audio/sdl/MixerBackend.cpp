@@ -1,0 +1,128 @@
+#include "engine/audio/sdl/MixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/WavFile.h"
+#include "engine/core/LibraryAllocations.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+constexpr int kRate = 44100;
+// About 12 ms at 44.1 kHz: short enough that a sound lands with what caused it.
+constexpr int kBufferFrames = 512;
+
+// Sound libraries below SDL (ALSA's, say) print their own complaints while SDL tries them in
+// turn; the one line that matters is ours, with SDL's reason. Standard error is muted for the
+// opening only, at start-up, before any other thread writes.
+class QuietStandardError {
+  public:
+    QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    int saved_;
+};
+
+bool OpenDevice() {
+    QuietStandardError quiet;
+    LibraryAllocationsScope kept;  // the sound libraries' configuration caches
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0) return true;
+    const std::string reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetError("%s", reason.c_str());  // quitting may overwrite it
+    return false;
+}
+}  // namespace
+
+std::unique_ptr<MixerBackend> MixerBackend::Open(std::string* error) {
+    if (!OpenDevice()) {
+        if (error) *error = std::string("no sound device: ") + SDL_GetError();
+        return nullptr;
+    }
+    Mix_AllocateChannels(kVoices);
+    return std::unique_ptr<MixerBackend>(new MixerBackend());
+}
+
+MixerBackend::~MixerBackend() {
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk* chunk : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerBackend::Load(int sound, const AudioClip& clip) {
+    if (sound < 0) return false;
+    // Through WAV bytes, so the library converts the clip to whatever the device took.
+    const std::vector<std::uint8_t> bytes = WavFile::Encode(clip);
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!chunk) {
+        // Once: a device that refuses one sound refuses them all, for the same reason.
+        if (!loadFailed_)
+            Log::Warning("audio: the sound '" + clip.name + "' could not be loaded (" +
+                         SDL_GetError() + "); it stays silent");
+        loadFailed_ = true;
+        return false;
+    }
+    const auto index = static_cast<std::size_t>(sound);
+    if (chunks_.size() <= index) chunks_.resize(index + 1, nullptr);
+    if (chunks_[index]) Mix_FreeChunk(chunks_[index]);
+    chunks_[index] = chunk;
+    return true;
+}
+
+int MixerBackend::Play(int sound, float volume) {
+    if (failed_ || sound < 0 || sound >= static_cast<int>(chunks_.size())) return -1;
+    Mix_Chunk* chunk = chunks_[static_cast<std::size_t>(sound)];
+    if (!chunk) return -1;
+    // A free voice first, so its volume is set before it makes a sound.
+    const int voice = Mix_GroupAvailable(-1);
+    if (voice < 0) return -1;
+    Mix_Volume(voice,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (Mix_PlayChannel(voice, chunk, 0) < 0) {
+        Fail("playing failed");
+        return -1;
+    }
+    return voice;
+}
+
+void MixerBackend::Stop(int voice, float fadeSeconds) {
+    if (voice < 0 || voice >= kVoices) return;
+    const int ms = static_cast<int>(std::lround(std::max(0.0f, fadeSeconds) * 1000.0f));
+    if (ms > 0)
+        Mix_FadeOutChannel(voice, ms);
+    else
+        Mix_HaltChannel(voice);
+}
+
+void MixerBackend::StopAll() {
+    Mix_HaltChannel(-1);
+}
+
+void MixerBackend::Fail(const char* what) {
+    failed_ = true;
+    Log::Warning(std::string("audio: ") + what + " (" + SDL_GetError() +
+                 "); the game goes on without sound");
+}
+
+}  // namespace engine

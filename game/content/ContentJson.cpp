@@ -1,6 +1,7 @@
 #include "game/content/ContentJson.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <set>
@@ -12,15 +13,21 @@ namespace {
 
 using Json = ContentJson::Json;
 
-// Tracks where the parser is, so a repeated key (which the parser would silently collapse,
-// losing one value) can be reported with its path.
-class DuplicateKeyFinder {
+// Where the parser is, so a repeated key (which the parser would silently collapse, losing one
+// value), nesting past the limit and a number beyond a double can be reported with their path.
+class ParseTracker {
   public:
+    // Thrown from the parse when a value opens one level too many.
+    struct TooDeep {
+        std::string path;
+    };
+
     bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed) {
         switch (event) {
             case Json::parse_event_t::object_start:
             case Json::parse_event_t::array_start:
                 CountElement();
+                if (frames_.size() >= ContentJson::maxDepth) throw TooDeep{Path()};
                 frames_.push_back({event == Json::parse_event_t::array_start, {}, {}, -1});
                 break;
             case Json::parse_event_t::object_end:
@@ -38,6 +45,14 @@ class DuplicateKeyFinder {
     }
 
     const std::optional<std::string>& duplicate() const { return duplicate_; }
+
+    // The path of the value the parser is reading now, before it has been reported.
+    std::string NextPath() const {
+        if (frames_.empty() || !frames_.back().isArray) return Path();
+        std::vector<Frame> ahead = frames_;
+        ++ahead.back().index;
+        return PathOf(ahead);
+    }
 
   private:
     struct Frame {
@@ -59,11 +74,13 @@ class DuplicateKeyFinder {
         duplicate_ = Path();
     }
 
-    std::string Path() const {
+    std::string Path() const { return PathOf(frames_); }
+
+    static std::string PathOf(const std::vector<Frame>& frames) {
         std::string path;
-        for (const Frame& frame : frames_) {
+        for (const Frame& frame : frames) {
             path = frame.isArray ? ContentJson::Element(path, static_cast<std::size_t>(frame.index))
-                                 : ContentJson::Member(path, frame.key);
+                                 : ContentJson::Member(path, ContentJson::Shorten(frame.key));
         }
         return path;
     }
@@ -83,6 +100,14 @@ std::string ParseProblem(const std::string& what) {
     return "malformed JSON " + text;
 }
 
+// "... number overflow parsing '1e400'" -> "1e400".
+std::string QuotedToken(const std::string& what) {
+    const std::size_t open = what.find('\'');
+    const std::size_t close = what.rfind('\'');
+    if (open == std::string::npos || close <= open) return what;
+    return ContentJson::Shorten(std::string_view(what).substr(open + 1, close - open - 1));
+}
+
 std::string Describe(const Json& value) {
     if (value.is_number()) return "number " + value.dump();
     if (value.is_boolean()) return value.dump();
@@ -93,13 +118,20 @@ std::string Describe(const Json& value) {
 }  // namespace
 
 ContentJson::ContentJson(std::string file, std::string_view text) : file_(std::move(file)) {
-    DuplicateKeyFinder finder;
+    ParseTracker tracker;
     try {
-        root_ = Json::parse(text.begin(), text.end(), std::ref(finder));
+        root_ = Json::parse(text.begin(), text.end(), std::ref(tracker));
+    } catch (const ParseTracker::TooDeep& deep) {
+        Fail(deep.path, "nested deeper than " + std::to_string(maxDepth) + " levels");
     } catch (const Json::parse_error& e) {
         Fail("", ParseProblem(e.what()));
+    } catch (const Json::out_of_range& e) {
+        // The only one parsing throws: a number too large for a double.
+        Fail(tracker.NextPath(), "number out of range: " + QuotedToken(e.what()));
+    } catch (const Json::exception& e) {
+        Fail(tracker.NextPath(), "cannot be read: " + std::string(e.what()));
     }
-    if (finder.duplicate()) Fail(*finder.duplicate(), "field appears more than once");
+    if (tracker.duplicate()) Fail(*tracker.duplicate(), "field appears more than once");
 }
 
 void ContentJson::ExpectObject(const Json& value, const std::string& path,
@@ -123,6 +155,10 @@ void ContentJson::ExpectArray(const Json& value, const std::string& path) const 
 }
 
 std::int32_t ContentJson::Int(const Json& value, const std::string& path) const {
+    const std::string outOfRange = "out of range, must fit a 32-bit integer, found ";
+    // The parser keeps a whole number beyond 64 bits as a double: too large, not a fraction.
+    if (value.is_number_float() && std::fabs(value.get<double>()) >= 0x1p63)
+        Fail(path, outOfRange + value.dump());
     if (value.is_number_float()) Fail(path, "must be a whole number, found " + value.dump());
     if (!value.is_number_integer()) Fail(path, "must be a whole number, found " + Describe(value));
     constexpr auto lo = std::numeric_limits<std::int32_t>::min();
@@ -130,7 +166,7 @@ std::int32_t ContentJson::Int(const Json& value, const std::string& path) const 
     bool fits = value.is_number_unsigned()
                     ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)
                     : value.get<std::int64_t>() >= lo && value.get<std::int64_t>() <= hi;
-    if (!fits) Fail(path, "must fit a 32-bit integer, found " + value.dump());
+    if (!fits) Fail(path, outOfRange + value.dump());
     return static_cast<std::int32_t>(value.get<std::int64_t>());
 }
 

@@ -97,6 +97,14 @@ std::string ParseProblem(const std::string& what) {
         text.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
         text = text.substr(close + 2);
     if (text.rfind("parse error ", 0) == 0) text = text.substr(12);
+    // The parser quotes the whole token it stopped in, which may be most of the file.
+    const std::string lastRead = "; last read: '";
+    if (auto at = text.find(lastRead); at != std::string::npos && text.back() == '\'') {
+        const std::size_t from = at + lastRead.size();
+        text = text.substr(0, from) +
+               ContentJson::Shorten(std::string_view(text).substr(from, text.size() - 1 - from)) +
+               "'";
+    }
     return "malformed JSON " + text;
 }
 

@@ -66,8 +66,10 @@ inline Checked CheckLoad(const std::map<std::string, std::string>& files) {
         result.fault = BrokenBound(content);
     } catch (const ContentError& e) {
         result.line = e.what();
-        if (result.accepted) result.fault = "accepted, then refused: " + result.line;
-        else if (auto bad = BadLine(result.line)) result.fault = "line " + *bad;
+        if (result.accepted)
+            result.fault = "accepted, then refused: " + result.line;
+        else if (auto bad = BadLine(result.line))
+            result.fault = "line " + *bad;
     } catch (const std::exception& e) {
         result.fault = std::string("threw ") + e.what();
     }

@@ -37,42 +37,61 @@ class ContentMutator {
 
     void Apply(Kind kind, std::string& text) {
         switch (kind) {
-            case DEEP_NESTING: return DeepNesting(text);
-            case HUGE_NUMBER: return HugeNumber(text);
-            case CONTROL_CHARACTER: return InString(text, Pick(kControls));
-            case BROKEN_UTF8: return InString(text, Pick(kBrokenUtf8));
-            case LONG_TEXT: return LongText(text);
-            case DOUBLE_MOVE: return DoubleMove(text);
-            case HUGE_BOARD: return HugeBoard(text);
-            case REPEATED_KEY: return InsertAfter(text, "{", "\"price\": 1, \"price\": 2, ");
-            case SWAPPED_TYPE: return SwappedType(text);
-            case TRUNCATION: return text.resize(Below(text.size() + 1));
-            case BYTE_FLIP: return ByteFlip(text);
-            default: return;
+            case DEEP_NESTING:
+                return DeepNesting(text);
+            case HUGE_NUMBER:
+                return HugeNumber(text);
+            case CONTROL_CHARACTER:
+                return InString(text, Pick(kControls));
+            case BROKEN_UTF8:
+                return InString(text, Pick(kBrokenUtf8));
+            case LONG_TEXT:
+                return LongText(text);
+            case DOUBLE_MOVE:
+                return DoubleMove(text);
+            case HUGE_BOARD:
+                return HugeBoard(text);
+            case REPEATED_KEY:
+                return InsertAfter(text, "{", "\"price\": 1, \"price\": 2, ");
+            case SWAPPED_TYPE:
+                return SwappedType(text);
+            case TRUNCATION:
+                return text.resize(Below(text.size() + 1));
+            case BYTE_FLIP:
+                return ByteFlip(text);
+            default:
+                return;
         }
     }
 
     static const char* Name(Kind kind) {
-        static const char* const names[] = {
-            "deep nesting", "huge number", "control character", "broken UTF-8",
-            "long text",    "double move", "huge board",        "repeated key",
-            "swapped type", "truncation",  "byte flip"};
+        static const char* const names[] = {"deep nesting", "huge number",  "control character",
+                                            "broken UTF-8", "long text",    "double move",
+                                            "huge board",   "repeated key", "swapped type",
+                                            "truncation",   "byte flip"};
         return kind < KIND_COUNT ? names[kind] : "?";
     }
 
   private:
-    static constexpr const char* kControls[] = {"\\u0000", "\\u001b[2J", "\\n", "\\t", "\\u202e",
-                                                "\\u2028", "\x01",       "\x7f", "\\u0085"};
-    static constexpr const char* kBrokenUtf8[] = {"\xff", "\xc0\x80", "\xed\xa0\x80", "\xf8\x88",
-                                                  "\xe2\x82", "\\ud800"};
-    static constexpr const char* kNumbers[] = {
-        "1e400", "-1E999", "18446744073709551616", "1e19", "-9223372036854775809",
-        "2147483648", "0.5", "1e-400", "-0", "99999999999999999999999999999999"};
+    static constexpr const char* kControls[] = {
+        "\\u0000", "\\u001b[2J", "\\n", "\\t", "\\u202e", "\\u2028", "\x01", "\x7f", "\\u0085"};
+    static constexpr const char* kBrokenUtf8[] = {"\xff",     "\xc0\x80", "\xed\xa0\x80",
+                                                  "\xf8\x88", "\xe2\x82", "\\ud800"};
+    static constexpr const char* kNumbers[] = {"1e400",
+                                               "-1E999",
+                                               "18446744073709551616",
+                                               "1e19",
+                                               "-9223372036854775809",
+                                               "2147483648",
+                                               "0.5",
+                                               "1e-400",
+                                               "-0",
+                                               "99999999999999999999999999999999"};
     static constexpr const char* kMoves[] = {"\"TELLEPORT\", \"TELLEPORT\", ",
                                              "\"TELLEPORT\", \"JAIL\", ", "\"JAIL\", \"JAIL\", ",
                                              "\"JAIL\", \"TELLEPORT\", "};
-    static constexpr const char* kTypes[] = {"\"START\"", "\"PRISON\"", "\"CLUB\"", "\"BUS\"",
-                                             "\"LUCK\"", "\"PROPERTY\""};
+    static constexpr const char* kTypes[] = {"\"START\"", "\"PRISON\"", "\"CLUB\"",
+                                             "\"BUS\"",   "\"LUCK\"",   "\"PROPERTY\""};
 
     std::size_t Below(std::size_t n) {
         return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_);

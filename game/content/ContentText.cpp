@@ -26,10 +26,14 @@ Decoded DecodeOne(std::string_view text) {
     if (lead < 0x80) return {lead, 1};
     std::size_t length = 0;
     char32_t value = 0, least = 0;
-    if ((lead & 0xE0) == 0xC0) length = 2, value = lead & 0x1F, least = 0x80;
-    else if ((lead & 0xF0) == 0xE0) length = 3, value = lead & 0x0F, least = 0x800;
-    else if ((lead & 0xF8) == 0xF0) length = 4, value = lead & 0x07, least = 0x10000;
-    else return {};
+    if ((lead & 0xE0) == 0xC0)
+        length = 2, value = lead & 0x1F, least = 0x80;
+    else if ((lead & 0xF0) == 0xE0)
+        length = 3, value = lead & 0x0F, least = 0x800;
+    else if ((lead & 0xF8) == 0xF0)
+        length = 4, value = lead & 0x07, least = 0x10000;
+    else
+        return {};
     if (text.size() < length) return {};
     for (std::size_t i = 1; i < length; ++i) {
         if ((byte(i) & 0xC0) != 0x80) return {};
@@ -57,8 +61,10 @@ std::string ContentText::Printable(std::string_view text) {
             text.remove_prefix(1);
             continue;
         }
-        if (IsUnprintable(d.value)) out += Hex("\\u%04X", static_cast<unsigned>(d.value));
-        else out.append(text.substr(0, d.length));
+        if (IsUnprintable(d.value))
+            out += Hex("\\u%04X", static_cast<unsigned>(d.value));
+        else
+            out.append(text.substr(0, d.length));
         text.remove_prefix(d.length);
     }
     return out;

@@ -51,8 +51,8 @@ void CheckText(const std::string& text, std::size_t maxLength, const char* shown
     if (ContentText::IsBlank(text)) fail(entry, "must not be blank");
     const std::size_t length = ContentText::CodePoints(text);
     if (length <= maxLength) return;
-    fail(entry, "is " + std::to_string(length) + " characters long, " + shownOn + " shows at most " +
-                    std::to_string(maxLength));
+    fail(entry, "is " + std::to_string(length) + " characters long, " + shownOn +
+                    " shows at most " + std::to_string(maxLength));
 }
 
 bool IsMoving(Card_Action action) {

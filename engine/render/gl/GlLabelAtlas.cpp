@@ -29,9 +29,7 @@ int LevelCount(int size) {
 }  // namespace
 
 GlLabelAtlas::GlLabelAtlas(int pageSize, int maxPages)
-    : size_(PageSide(pageSize)),
-      maxPages_(std::max(maxPages, 1)),
-      levelCount_(LevelCount(size_)) {}
+    : size_(PageSide(pageSize)), maxPages_(std::max(maxPages, 1)), levelCount_(LevelCount(size_)) {}
 
 GlLabelAtlas::~GlLabelAtlas() {
     for (auto& page : pages_) glDeleteTextures(1, &page->texture);

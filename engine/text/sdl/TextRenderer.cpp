@@ -125,7 +125,8 @@ TextBitmap TextRenderer::Compose(std::string_view shaped, Font& font, TextColor 
     std::vector<std::string_view> lines = SplitLines(shaped);
     if (lines.size() == 1) return font.Render(lines[0], color, kMaxBitmapSide);
     const int skip = std::max(1, font.LineSkip());
-    const size_t fit = static_cast<size_t>(std::max(1, (kMaxBitmapSide - font.Height()) / skip + 1));
+    const size_t fit =
+        static_cast<size_t>(std::max(1, (kMaxBitmapSide - font.Height()) / skip + 1));
     if (lines.size() > fit) lines.resize(fit);
     std::vector<TextBitmap> rendered;
     TextBitmap block;

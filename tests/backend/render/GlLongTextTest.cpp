@@ -86,7 +86,8 @@ TEST(GlTextureCache, BoardWithAVeryLongDeedNameStillDraws) {
         aqar::RegisterMainScene(content);
         engine::SceneManager::LoadScene("Main");
         for (int i = 0; i < 3; ++i) (void)gl.Frame();
-        engine::Screenshot::WritePng(gl.Frame(), testing_gl::GlTestWindow::OutputPath("long-deed-name.png"));
+        engine::Screenshot::WritePng(gl.Frame(),
+                                     testing_gl::GlTestWindow::OutputPath("long-deed-name.png"));
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }
     engine::Engine::Reset();

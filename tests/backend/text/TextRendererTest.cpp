@@ -163,7 +163,8 @@ TEST_F(SystemFont, AnyTextStaysWithinTheBitmapBound) {
     EXPECT_GT(renderer->MeasureWidth(line, 64), 100000.0f);
     EXPECT_GT(wide->width, kMax - 200);
     EXPECT_LE(wide->width, kMax);
-    EXPECT_EQ(InkColumns(*wide, 0, wide->height).first, InkColumns(*renderer->Render(line.substr(0, 400), 64), 0, 80).first);
+    EXPECT_EQ(InkColumns(*wide, 0, wide->height).first,
+              InkColumns(*renderer->Render(line.substr(0, 400), 64), 0, 80).first);
 
     std::string lines;
     for (int i = 0; i < 20000; ++i) lines += "ab\n";

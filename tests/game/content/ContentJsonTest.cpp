@@ -158,8 +158,10 @@ TEST(ContentJson, HostileTextIsOneCleanLineNamingTheEntry) {
          "cards.json: deep.a" + Repeat("[0]", 30) + ": nested deeper than 32 levels"},
         {"board.json", "\"price\": 60,", "\"price\": 1e400,",
          "board.json: squares[1].property.price: number out of range: 1e400"},
-        {"cards.json", "[80]", "[-1E999]", "cards.json: luckCards[0].args[0]: number out of range: -1E999"},
-        {"cards.json", "[80]", "[7, -1E999]", "cards.json: luckCards[0].args[1]: number out of range: -1E999"},
+        {"cards.json", "[80]", "[-1E999]",
+         "cards.json: luckCards[0].args[0]: number out of range: -1E999"},
+        {"cards.json", "[80]", "[7, -1E999]",
+         "cards.json: luckCards[0].args[1]: number out of range: -1E999"},
         {"board.json", "\"price\": 60,", "\"price\": 18446744073709551616,",
          "board.json: squares[1].property.price: out of range, must fit a 32-bit integer, found "
          "1.8446744073709552e+19"},
@@ -177,8 +179,8 @@ TEST(ContentJson, HostileTextIsOneCleanLineNamingTheEntry) {
 }
 
 TEST(ContentJson, RawBytesOfAMalformedFileAreEscapedInItsLine) {
-    const std::string message =
-        ErrorAfterTextEdit("board.json", "\"startBalance\": 1200", "\"startBalance\": \xff\xfe\x01");
+    const std::string message = ErrorAfterTextEdit("board.json", "\"startBalance\": 1200",
+                                                   "\"startBalance\": \xff\xfe\x01");
     EXPECT_EQ(message.rfind("board.json: malformed JSON at line 2, column 19:", 0), 0u) << message;
     EXPECT_NE(message.find("\\xFF"), std::string::npos) << message;
     ExpectCleanLine(message);

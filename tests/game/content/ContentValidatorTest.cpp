@@ -59,12 +59,21 @@ const Rule kRules[] = {
     {"three corners", [](BoardContent& c) { c.squares[7].squareType = SquareType::LUCK; },
      "board.json: squares: needs exactly 4 corner squares (START, CLUB, PRISON, BUS), found 3: 0, "
      "17, 24"},
-    {"side of 13", [](BoardContent& c) { c.squares.insert(c.squares.end(), 4, {SquareType::LUCK, {}}); },
+    {"side of 13",
+     [](BoardContent& c) {
+         c.squares.insert(c.squares.end(), 4, {SquareType::LUCK, {}});
+     },
      "board.json: squares[24]: the side from this corner holds 13 squares before the next, at "
      "most 12 fit"},
-    {"sides of 12", [](BoardContent& c) { c.squares.insert(c.squares.end(), 3, {SquareType::LUCK, {}}); },
+    {"sides of 12",
+     [](BoardContent& c) {
+         c.squares.insert(c.squares.end(), 3, {SquareType::LUCK, {}});
+     },
      "(valid)"},
-    {"ten thousand squares", [](BoardContent& c) { c.squares.resize(10000, {SquareType::LUCK, {}}); },
+    {"ten thousand squares",
+     [](BoardContent& c) {
+         c.squares.resize(10000, {SquareType::LUCK, {}});
+     },
      "board.json: squares: holds at most 52 squares (12 on each side between the corners), found "
      "10000"},
     {"club on 24", [](BoardContent& c) { c.squares[24].squareType = SquareType::CLUB; },
@@ -152,7 +161,8 @@ const Rule kRules[] = {
          c.cardDeck.courtCards[5].args.assign(9, 0);
      },
      "cards.json: courtCards[5].actions: a card takes at most 8 actions, found 9"},
-    {"deck of 101", [](BoardContent& c) { c.cardDeck.luckCards.resize(101, c.cardDeck.luckCards[0]); },
+    {"deck of 101",
+     [](BoardContent& c) { c.cardDeck.luckCards.resize(101, c.cardDeck.luckCards[0]); },
      "cards.json: luckCards: holds at most 100 cards, found 101"},
     {"args fewer than actions", [](BoardContent& c) { c.cardDeck.luckCards[7].args.pop_back(); },
      "cards.json: luckCards[7].args: needs one argument per action (2 actions), found 1"},

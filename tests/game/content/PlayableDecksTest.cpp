@@ -141,8 +141,8 @@ TEST_P(PlayableDecks, EveryAcceptedDeckKeepsTurnsOpening) {
         }
         ++played;
         const Outcome outcome = Play(content, seed);
-        EXPECT_FALSE(outcome.stalled) << "seed " << seed << ": no turn opened after turn "
-                                      << outcome.turns;
+        EXPECT_FALSE(outcome.stalled)
+            << "seed " << seed << ": no turn opened after turn " << outcome.turns;
         EXPECT_TRUE(outcome.won || outcome.turns >= kTurns) << "seed " << seed;
     }
     EXPECT_EQ(played, kGames) << refused << " refused";

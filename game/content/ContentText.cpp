@@ -13,6 +13,12 @@ bool IsUnprintable(char32_t c) {
            (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
+// Spaces and the invisible characters that draw nothing on their own.
+bool IsSpace(char32_t c) {
+    return c == ' ' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200F) || c == 0x202F ||
+           c == 0x205F || c == 0x2060 || c == 0x3000 || c == 0xFEFF;
+}
+
 // One code point from the front of text: its value and length, or length 0 for a byte that
 // does not start a well-formed sequence (overlong, surrogate, beyond U+10FFFF, cut short).
 struct Decoded {
@@ -87,7 +93,12 @@ std::optional<char32_t> ContentText::FirstUnprintable(std::string_view text) {
 }
 
 bool ContentText::IsBlank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
+    while (!text.empty()) {
+        const Decoded d = DecodeOne(text);
+        if (d.length == 0 || !IsSpace(d.value)) return false;
+        text.remove_prefix(d.length);
+    }
+    return true;
 }
 
 std::string ContentText::CodePointName(char32_t c) {

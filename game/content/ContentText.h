@@ -19,6 +19,7 @@ class ContentText {
     // The first code point a name or card text must not hold (controls, separators,
     // overrides), or nothing.
     static std::optional<char32_t> FirstUnprintable(std::string_view text);
+    // Nothing but spaces (of any width) and invisible joiners and marks.
     static bool IsBlank(std::string_view text);
     // "U+000A"
     static std::string CodePointName(char32_t c);

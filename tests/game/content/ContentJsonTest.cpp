@@ -164,7 +164,10 @@ TEST(ContentJson, HostileTextIsOneCleanLineNamingTheEntry) {
          "cards.json: luckCards[0].args[1]: number out of range: -1E999"},
         {"board.json", "\"price\": 60,", "\"price\": 18446744073709551616,",
          "board.json: squares[1].property.price: out of range, must fit a 32-bit integer, found "
-         "1.8446744073709552e+19"},
+         "18446744073709551616"},
+        {"board.json", "\"rent\": 25,", "\"rent\": -1e19,",
+         "board.json: squares[1].property.rent: out of range, must fit a 32-bit integer, found "
+         "-1e+19"},
         {"board.json", "\"START\"", "\"JAIL\\u0000\\u001b[2J\\n!\"",
          "board.json: squares[0].squareType: unknown SquareType \"JAIL\\u0000\\u001B[2J\\u000A!\""},
         {"board.json", "\"START\"", "\"\\u202eTRATS\"",

@@ -4,6 +4,7 @@
 
 #include "game/content/ContentError.h"
 #include "game/content/ContentLoader.h"
+#include "game/content/ContentText.h"
 
 namespace aqar {
 
@@ -18,7 +19,7 @@ int RunCheckContent(const std::string& dir, std::ostream& out, std::ostream& err
         err << e.what() << "\n";
     } catch (const std::exception& e) {
         // Anything else (out of memory, a filesystem fault) still ends as one line and status 2.
-        err << dir << ": cannot be checked: " << e.what() << "\n";
+        err << ContentText::Printable(dir + ": cannot be checked: " + e.what()) << "\n";
     }
     return 2;
 }

@@ -2,19 +2,20 @@
 
 #include <utility>
 
+#include "game/content/ContentText.h"
+
 namespace aqar {
 
 namespace {
 
 std::string Line(const std::string& file, const std::string& entry, const std::string& problem) {
-    std::string line = file + ": ";
+    std::string line;
+    if (!file.empty()) line += file + ": ";
     if (!entry.empty()) line += entry + ": ";
     line += problem;
-    // One line whatever the inputs hold: a stray newline in a name must not split the report.
-    for (char& c : line) {
-        if (c == '\n' || c == '\r') c = ' ';
-    }
-    return line;
+    // One line of valid UTF-8 whatever the inputs hold: a newline or NUL in a name must neither
+    // split the report nor end it early, nor a stray byte garble it.
+    return ContentText::Printable(line);
 }
 
 }  // namespace

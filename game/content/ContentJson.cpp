@@ -1,87 +1,16 @@
 #include "game/content/ContentJson.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
-#include <optional>
-#include <set>
-#include <vector>
+
+#include "game/content/ContentScan.h"
 
 namespace aqar {
 
 namespace {
 
 using Json = ContentJson::Json;
-
-// Tracks where the parser is, so a repeated key (which the parser would silently collapse,
-// losing one value) can be reported with its path.
-class DuplicateKeyFinder {
-  public:
-    bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed) {
-        switch (event) {
-            case Json::parse_event_t::object_start:
-            case Json::parse_event_t::array_start:
-                CountElement();
-                frames_.push_back({event == Json::parse_event_t::array_start, {}, {}, -1});
-                break;
-            case Json::parse_event_t::object_end:
-            case Json::parse_event_t::array_end:
-                if (!frames_.empty()) frames_.pop_back();
-                break;
-            case Json::parse_event_t::key:
-                OnKey(parsed.get<std::string>());
-                break;
-            case Json::parse_event_t::value:
-                CountElement();
-                break;
-        }
-        return true;
-    }
-
-    const std::optional<std::string>& duplicate() const { return duplicate_; }
-
-  private:
-    struct Frame {
-        bool isArray;
-        std::set<std::string> keys;
-        std::string key;
-        long index;
-    };
-
-    void CountElement() {
-        if (!frames_.empty() && frames_.back().isArray) ++frames_.back().index;
-    }
-
-    void OnKey(const std::string& key) {
-        if (frames_.empty()) return;
-        Frame& top = frames_.back();
-        top.key = key;
-        if (top.keys.insert(key).second || duplicate_) return;
-        duplicate_ = Path();
-    }
-
-    std::string Path() const {
-        std::string path;
-        for (const Frame& frame : frames_) {
-            path = frame.isArray ? ContentJson::Element(path, static_cast<std::size_t>(frame.index))
-                                 : ContentJson::Member(path, frame.key);
-        }
-        return path;
-    }
-
-    std::vector<Frame> frames_;
-    std::optional<std::string> duplicate_;
-};
-
-// "[json.exception.parse_error.101] parse error at line 2, column 3: x" -> "malformed JSON at
-// line 2, column 3: x".
-std::string ParseProblem(const std::string& what) {
-    std::string text = what;
-    if (auto close = text.find("] ");
-        text.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
-        text = text.substr(close + 2);
-    if (text.rfind("parse error ", 0) == 0) text = text.substr(12);
-    return "malformed JSON " + text;
-}
 
 std::string Describe(const Json& value) {
     if (value.is_number()) return "number " + value.dump();
@@ -93,13 +22,13 @@ std::string Describe(const Json& value) {
 }  // namespace
 
 ContentJson::ContentJson(std::string file, std::string_view text) : file_(std::move(file)) {
-    DuplicateKeyFinder finder;
+    // The scan finds what the document cannot show or survive; the text it passes parses.
+    if (auto problem = ContentScan::Scan(text, maxDepth)) Fail(problem->path, problem->problem);
     try {
-        root_ = Json::parse(text.begin(), text.end(), std::ref(finder));
-    } catch (const Json::parse_error& e) {
-        Fail("", ParseProblem(e.what()));
+        root_ = Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& e) {
+        Fail("", "cannot be read: " + std::string(e.what()));
     }
-    if (finder.duplicate()) Fail(*finder.duplicate(), "field appears more than once");
 }
 
 void ContentJson::ExpectObject(const Json& value, const std::string& path,
@@ -123,6 +52,10 @@ void ContentJson::ExpectArray(const Json& value, const std::string& path) const 
 }
 
 std::int32_t ContentJson::Int(const Json& value, const std::string& path) const {
+    const std::string outOfRange = "out of range, must fit a 32-bit integer, found ";
+    // Written as a fraction or with an exponent, but far too large to be one.
+    if (value.is_number_float() && std::fabs(value.get<double>()) >= 0x1p63)
+        Fail(path, outOfRange + value.dump());
     if (value.is_number_float()) Fail(path, "must be a whole number, found " + value.dump());
     if (!value.is_number_integer()) Fail(path, "must be a whole number, found " + Describe(value));
     constexpr auto lo = std::numeric_limits<std::int32_t>::min();
@@ -130,7 +63,7 @@ std::int32_t ContentJson::Int(const Json& value, const std::string& path) const 
     bool fits = value.is_number_unsigned()
                     ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)
                     : value.get<std::int64_t>() >= lo && value.get<std::int64_t>() <= hi;
-    if (!fits) Fail(path, "must fit a 32-bit integer, found " + value.dump());
+    if (!fits) Fail(path, outOfRange + value.dump());
     return static_cast<std::int32_t>(value.get<std::int64_t>());
 }
 

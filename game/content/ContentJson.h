@@ -18,6 +18,9 @@ namespace aqar {
 class ContentJson {
   public:
     using Json = nlohmann::ordered_json;
+    // Deepest nesting read; the content's own is four levels, and each level costs the parser
+    // stack, so a file nested far deeper is refused while it is read.
+    static constexpr std::size_t maxDepth = 32;
 
     ContentJson(std::string file, std::string_view text);
 

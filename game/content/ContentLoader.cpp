@@ -26,8 +26,8 @@ std::string Lookup(const std::map<std::string, std::string>& files, const char* 
 
 BoardContent ContentLoader::LoadDirectory(const fs::path& dir) {
     std::error_code ec;
-    if (dir.empty() || !fs::is_directory(dir, ec))
-        throw ContentError(dir.string(), "", "not a content folder");
+    if (dir.empty()) throw ContentError("", "", "the content folder's name is empty");
+    if (!fs::is_directory(dir, ec)) throw ContentError(dir.string(), "", "not a content folder");
     return Load([&](const char* name) { return ReadFile(dir, name); });
 }
 

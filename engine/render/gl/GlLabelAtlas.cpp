@@ -6,8 +6,19 @@
 
 namespace engine {
 namespace {
+constexpr int kAlignment = GlLabelAtlas::kAlign;
+
 int RoundUp(int v, int step) {
     return (v + step - 1) / step * step;
+}
+
+// A whole number of cells, and never larger than the driver's largest texture.
+int PageSide(int wanted) {
+    int side = RoundUp(std::clamp(wanted, kAlignment, 1 << 16), kAlignment);
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+    if (most > 0 && side > most) side = static_cast<int>(most) / kAlignment * kAlignment;
+    return std::max(side, kAlignment);
 }
 
 int LevelCount(int size) {
@@ -18,9 +29,7 @@ int LevelCount(int size) {
 }  // namespace
 
 GlLabelAtlas::GlLabelAtlas(int pageSize, int maxPages)
-    : size_(std::max(RoundUp(std::max(pageSize, kAlign), kAlign), kAlign)),
-      maxPages_(std::max(maxPages, 1)),
-      levelCount_(LevelCount(size_)) {}
+    : size_(PageSide(pageSize)), maxPages_(std::max(maxPages, 1)), levelCount_(LevelCount(size_)) {}
 
 GlLabelAtlas::~GlLabelAtlas() {
     for (auto& page : pages_) glDeleteTextures(1, &page->texture);
@@ -85,7 +94,7 @@ const GlLabelAtlas::Entry* GlLabelAtlas::Find(const GlTextureCache::TextKey& key
     const TextBitmap bitmap = draw();
     ++drawn_;
     // Nothing to show, or more than a page holds: no use trying again, nor emptying pages.
-    const bool fits = bitmap.width + kAlign <= size_ && bitmap.height + kAlign <= size_;
+    const bool fits = bitmap.width <= size_ - kAlign && bitmap.height <= size_ - kAlign;
     if (bitmap.width <= 0 || bitmap.height <= 0 || !fits) {
         refused_.insert(key);
         return nullptr;

@@ -10,18 +10,23 @@ namespace engine {
 namespace {
 // Each texel of the smaller level averages the block of texels it covers, so odd sizes lose
 // no row or column.
+// The edge of block i of n over a length: in 64 bits, as i * length passes an int on long sides.
+int BlockEdge(int i, int length, int n) {
+    return static_cast<int>(static_cast<std::int64_t>(i) * length / n);
+}
+
 std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& in, int width, int height,
                                    int outWidth, int outHeight, int channels) {
     std::vector<std::uint8_t> out(static_cast<size_t>(outWidth) * outHeight * channels);
     for (int y = 0; y < outHeight; ++y) {
-        const int y0 = y * height / outHeight;
-        const int y1 = std::max(y0 + 1, (y + 1) * height / outHeight);
+        const int y0 = BlockEdge(y, height, outHeight);
+        const int y1 = std::max(y0 + 1, BlockEdge(y + 1, height, outHeight));
         for (int x = 0; x < outWidth; ++x) {
-            const int x0 = x * width / outWidth;
-            const int x1 = std::max(x0 + 1, (x + 1) * width / outWidth);
-            const unsigned count = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+            const int x0 = BlockEdge(x, width, outWidth);
+            const int x1 = std::max(x0 + 1, BlockEdge(x + 1, width, outWidth));
+            const std::uint64_t count = static_cast<std::uint64_t>(y1 - y0) * (x1 - x0);
             for (int c = 0; c < channels; ++c) {
-                unsigned sum = 0;
+                std::uint64_t sum = 0;
                 for (int sy = y0; sy < y1; ++sy)
                     for (int sx = x0; sx < x1; ++sx)
                         sum += in[(static_cast<size_t>(sy) * width + sx) * channels + c];
@@ -31,6 +36,16 @@ std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& in, int widt
         }
     }
     return out;
+}
+
+// The driver's largest texture side; a larger upload would fail or crash it.
+int MaxTextureSide() {
+    static const int side = [] {
+        GLint most = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+        return std::max(64, static_cast<int>(most));
+    }();
+    return side;
 }
 
 // Premultiplies and uploads with mipmaps, so pictures stay smooth when drawn small. The
@@ -102,6 +117,18 @@ void ApplyAnisotropy() {
     if (level > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, level);
 }
 
+TextBitmap GlTextureCache::FitWithin(const TextBitmap& bitmap, int maxSide) {
+    if (bitmap.width <= maxSide && bitmap.height <= maxSide) return bitmap;
+    const double scale = std::min(static_cast<double>(maxSide) / bitmap.width,
+                                  static_cast<double>(maxSide) / bitmap.height);
+    TextBitmap fitted;
+    fitted.width = std::clamp(static_cast<int>(bitmap.width * scale), 1, maxSide);
+    fitted.height = std::clamp(static_cast<int>(bitmap.height * scale), 1, maxSide);
+    fitted.rgba =
+        HalfSize(bitmap.rgba, bitmap.width, bitmap.height, fitted.width, fitted.height, 4);
+    return fitted;
+}
+
 size_t GlTextureCache::KeyHash::operator()(const TextKey& k) const {
     size_t h = std::hash<std::string>()(k.text);
     h ^= static_cast<size_t>(k.pixelSize) * 0x9E3779B97F4A7C15ull;
@@ -145,10 +172,15 @@ const GlTexture* GlTextureCache::Text(const TextKey& key) {
     TextBitmap source = DrawText(key);
     if (source.width <= 0 || source.height <= 0) return nullptr;
     ++textCreated_;
-    texts_.push_front(
-        {key, Upload(source.width, source.height, source.rgba.data()), source.rgba.size()});
+    // Too large for the driver, it is shrunk; the texture keeps the size it was drawn at, so
+    // what shows it keeps its proportions.
+    const TextBitmap fitted = FitWithin(source, MaxTextureSide());
+    GlTexture texture = Upload(fitted.width, fitted.height, fitted.rgba.data());
+    texture.width = source.width;
+    texture.height = source.height;
+    texts_.push_front({key, texture, fitted.rgba.size()});
     textIndex_.emplace(key, texts_.begin());
-    textBytes_ += source.rgba.size();
+    textBytes_ += fitted.rgba.size();
     return &texts_.front().texture;
 }
 

@@ -26,6 +26,8 @@ void ApplyAnisotropy();
 
 class TextRenderer;
 
+// width and height: the size in pixels the picture was drawn at. A text texture larger than
+// the driver allows holds fewer texels than that, scaled down.
 struct GlTexture {
     GLuint id = 0;
     int width = 0, height = 0;
@@ -58,6 +60,9 @@ class GlTextureCache {
     // The white picture of a string as Text would upload it (bold strokes widened); empty
     // without a font or for text that draws nothing.
     TextBitmap DrawText(const TextKey& key) const;
+    // The bitmap scaled down, proportions kept, to at most maxSide texels each way; unchanged
+    // when it already fits.
+    static TextBitmap FitWithin(const TextBitmap& bitmap, int maxSide);
     // Frees text textures beyond the budget, least recently used first.
     void EndFrame();
 

@@ -35,6 +35,20 @@ TextBitmap CopyPixels(SDL_Surface* rgba) {
     return bitmap;
 }
 
+// The longest start of the text that is at most maxWidth pixels wide.
+std::string FittingPrefix(TTF_Font* font, const std::string& text, int maxWidth) {
+    int width = 0, height = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0 || width <= maxWidth) return text;
+    int extent = 0, count = 0;
+    if (TTF_MeasureUTF8(font, text.c_str(), maxWidth, &extent, &count) != 0) return {};
+    // count is in characters; find where the count-th one ends.
+    size_t end = 0;
+    for (int seen = 0; end < text.size(); ++end) {
+        if ((static_cast<std::uint8_t>(text[end]) & 0xC0) != 0x80 && seen++ == count) break;
+    }
+    return text.substr(0, end);
+}
+
 }  // namespace
 
 std::unique_ptr<Font> Font::Open(const std::string& path, int pointSize, std::string* error) {
@@ -100,10 +114,12 @@ int Font::MeasureWidth(std::string_view shaped) const {
     return width;
 }
 
-TextBitmap Font::Render(std::string_view shaped, TextColor color) const {
+TextBitmap Font::Render(std::string_view shaped, TextColor color, int maxWidth) const {
     TextBitmap empty;
     empty.height = std::max(0, Height());
-    const std::string text = Drawable(shaped);
+    std::string text = Drawable(shaped);
+    if (text.empty()) return empty;
+    text = FittingPrefix(font_, text, maxWidth);
     if (text.empty()) return empty;
     Surface rendered(
         TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{color.r, color.g, color.b, color.a}));

@@ -36,7 +36,8 @@ class Font {
     // Width in pixels of one line of display-order text.
     int MeasureWidth(std::string_view shaped) const;
     // One line of display-order text; an empty line gives a zero-width bitmap of Height().
-    TextBitmap Render(std::string_view shaped, TextColor color) const;
+    // Text wider than maxWidth pixels is cut at the last character that fits.
+    TextBitmap Render(std::string_view shaped, TextColor color, int maxWidth) const;
 
   private:
     Font(TTF_Font* font, std::string path, int pointSize);

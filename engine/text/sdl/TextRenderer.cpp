@@ -122,15 +122,18 @@ TextRenderer::Bitmap TextRenderer::Render(std::string_view shaped, int pointSize
 
 TextBitmap TextRenderer::Compose(std::string_view shaped, Font& font, TextColor color,
                                  TextAlign align) {
-    const std::vector<std::string_view> lines = SplitLines(shaped);
-    if (lines.size() == 1) return font.Render(lines[0], color);
+    std::vector<std::string_view> lines = SplitLines(shaped);
+    if (lines.size() == 1) return font.Render(lines[0], color, kMaxBitmapSide);
+    const int skip = std::max(1, font.LineSkip());
+    const size_t fit =
+        static_cast<size_t>(std::max(1, (kMaxBitmapSide - font.Height()) / skip + 1));
+    if (lines.size() > fit) lines.resize(fit);
     std::vector<TextBitmap> rendered;
     TextBitmap block;
     for (std::string_view line : lines) {
-        rendered.push_back(font.Render(line, color));
+        rendered.push_back(font.Render(line, color, kMaxBitmapSide));
         block.width = std::max(block.width, rendered.back().width);
     }
-    const int skip = font.LineSkip();
     block.height = skip * static_cast<int>(lines.size() - 1) + rendered.back().height;
     block.rgba.assign(static_cast<size_t>(block.width) * block.height * 4, 0);
     for (size_t i = 0; i < rendered.size(); ++i) {

@@ -2,7 +2,9 @@
 // Draws display-order text (from ArabicShaper) into RGBA bitmaps with one font file at any
 // point size, and keeps what it drew: the same (text, size, colour, alignment) costs a lookup
 // the second time. Lines separated by '\n' are stacked top to bottom. A code point the font
-// cannot draw is left out and reported once in the log, never drawn as a box.
+// cannot draw is left out and reported once in the log, never drawn as a box. However long the
+// text, a bitmap is at most kMaxBitmapSide pixels each way: a longer line is cut at its end,
+// lines below that height are left out.
 
 #include <map>
 #include <memory>
@@ -20,6 +22,9 @@ namespace engine {
 class TextRenderer {
   public:
     using Bitmap = TextCache::Bitmap;
+
+    // Far beyond any label or card; sizes and their products stay well inside an int.
+    static constexpr int kMaxBitmapSide = 8192;
 
     // Nothing, and one error line in the log, when no usable font is found.
     static std::unique_ptr<TextRenderer> Create(

@@ -152,6 +152,28 @@ TEST_F(SystemFont, BadRequestsGiveEmptyBitmapsNotCrashes) {
     EXPECT_GT(renderer->Render("\xFF\xFE", kSize)->width, 0);  // drawn as U+FFFD, not dropped
 }
 
+// A 6,000-letter line drew a bitmap 186,005 pixels wide at 64 px; however long or tall the
+// text, the bitmap stays within the bound, cut at its end, its start still drawn.
+TEST_F(SystemFont, AnyTextStaysWithinTheBitmapBound) {
+    constexpr int kMax = TextRenderer::kMaxBitmapSide;
+    std::string letters;
+    for (int i = 0; i < 6000; ++i) letters += "ب";
+    const std::string line = ArabicShaper::Shape(letters);
+    const auto wide = renderer->Render(line, 64);
+    EXPECT_GT(renderer->MeasureWidth(line, 64), 100000.0f);
+    EXPECT_GT(wide->width, kMax - 200);
+    EXPECT_LE(wide->width, kMax);
+    EXPECT_EQ(InkColumns(*wide, 0, wide->height).first,
+              InkColumns(*renderer->Render(line.substr(0, 400), 64), 0, 80).first);
+
+    std::string lines;
+    for (int i = 0; i < 20000; ++i) lines += "ab\n";
+    const auto tall = renderer->Render(lines, 64);
+    EXPECT_GT(tall->height, kMax - 200);
+    EXPECT_LE(tall->height, kMax);
+    EXPECT_EQ(tall->rgba.size(), static_cast<size_t>(tall->width) * tall->height * 4);
+}
+
 TEST_F(SystemFont, NamedFontWithoutArabicIsWarnedAboutOnceAndStillDrawsLatin) {
     // DejaVu Serif ships beside DejaVu Sans and has no Arabic letters
     const auto serif =

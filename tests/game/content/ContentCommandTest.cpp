@@ -99,7 +99,10 @@ TEST(CheckContent, MissingFilesAndFoldersAreNamed) {
     EXPECT_EQ(aFile.status, 2);
     EXPECT_NE(aFile.err.find("not a content folder"), std::string::npos);
 
-    EXPECT_EQ(Check("").status, 2);
+    // An empty name is said to be one, not shown as an empty folder name.
+    Checked unnamed = Check("");
+    EXPECT_EQ(unnamed.status, 2);
+    EXPECT_EQ(unnamed.err, "the content folder's name is empty\n");
 }
 
 // Files a content folder can hold that are not plain readable JSON of a sane size.
@@ -139,6 +142,24 @@ TEST_F(ContentFolderFiles, OtherFilesInTheFolderAreNotRead) {
     fs::copy_file(kFixtures / "valid" / "board.json", dir_ / "board.json");
     std::ofstream(dir_ / "extra.json") << "{ not json";
     EXPECT_EQ(Check(dir_).status, 0);
+}
+
+// What --content catches is a ContentError: anything else would end the run uncaught.
+TEST_F(ContentFolderFiles, NumberBeyondADoubleIsAContentErrorForPlayAndCheckAlike) {
+    std::ifstream in(kFixtures / "valid" / "board.json");
+    std::string board((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    board.replace(board.find("\"price\": 60"), 12, "\"price\": 1e400");
+    std::ofstream(dir_ / "board.json") << board;
+    const std::string line = "board.json: squares[1].property.price: number out of range: 1e400";
+    try {
+        LoadContentFor(dir_.string());
+        ADD_FAILURE() << "loaded";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(std::string(e.what()), line);
+    }
+    Checked result = Check(dir_);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, line + "\n");
 }
 
 TEST(LoadContentFor, NoFolderMeansTheEmbeddedDefault) {

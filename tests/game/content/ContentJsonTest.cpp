@@ -50,11 +50,12 @@ TEST(ContentJson, WrongShapesAndTypesNameTheEntry) {
         {"whole float", "board.json", [](Json& b) { Deed(b)["price"] = 60.0; },
          "board.json: squares[1].property.price: must be a whole number, found 60.0"},
         {"beyond 32 bits", "board.json", [](Json& b) { Deed(b)["price"] = 2147483648LL; },
-         "board.json: squares[1].property.price: must fit a 32-bit integer, found 2147483648"},
+         "board.json: squares[1].property.price: out of range, must fit a 32-bit integer, found "
+         "2147483648"},
         {"below 32 bits", "board.json", [](Json& b) { b["startBalance"] = -2147483649LL; },
-         "board.json: startBalance: must fit a 32-bit integer, found -2147483649"},
+         "board.json: startBalance: out of range, must fit a 32-bit integer, found -2147483649"},
         {"huge unsigned", "board.json", [](Json& b) { Deed(b)["rent"] = 18446744073709551615ULL; },
-         "board.json: squares[1].property.rent: must fit a 32-bit integer, found "
+         "board.json: squares[1].property.rent: out of range, must fit a 32-bit integer, found "
          "18446744073709551615"},
         {"boolean", "board.json", [](Json& b) { Deed(b)["rent"] = true; },
          "board.json: squares[1].property.rent: must be a whole number, found true"},
@@ -118,6 +119,74 @@ TEST(ContentJson, TextLevelFaultsAreMalformedOrRepeated) {
     EXPECT_EQ(withBoard("{\"startBalance\": -1, \"squares\": [{\"squareType\": \"START\"}, "
                         "{\"squareType\": \"START\"}]}"),
               "board.json: startBalance: must not be negative, found -1");
+}
+
+// The shipped file with its first `from` replaced by `to`, as text: for what cannot be written
+// through a parsed document.
+std::string ErrorAfterTextEdit(const char* file, const std::string& from, const std::string& to) {
+    std::map<std::string, std::string> files = EmbeddedContent();
+    std::string& text = files.at(file);
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) return "(no " + from + " in " + file + ")";
+    text.replace(at, from.size(), to);
+    return LoadError(files);
+}
+
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// One line of valid UTF-8 with no control character, whatever the file held.
+void ExpectCleanLine(const std::string& message) {
+    EXPECT_NO_THROW((void)Json(message).dump()) << message;  // dump refuses broken UTF-8
+    for (unsigned char c : message) EXPECT_FALSE(c < 0x20 || c == 0x7F) << message;
+}
+
+TEST(ContentJson, HostileTextIsOneCleanLineNamingTheEntry) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct TextEdit {
+        const char* file;
+        std::string from, to;
+        std::string message;
+    } edits[] = {
+        // A deep value with a member after it: the parser must stop before its stack does.
+        {"board.json", "\"squares\"", "\"deep\": " + deep + ", \"squares\"",
+         "board.json: deep" + Repeat("[0]", 31) + ": nested deeper than 32 levels"},
+        {"cards.json", "\"luckCards\"", "\"deep\": {\"a\": " + deep + "}, \"luckCards\"",
+         "cards.json: deep.a" + Repeat("[0]", 30) + ": nested deeper than 32 levels"},
+        {"board.json", "\"price\": 60,", "\"price\": 1e400,",
+         "board.json: squares[1].property.price: number out of range: 1e400"},
+        {"cards.json", "[80]", "[-1E999]",
+         "cards.json: luckCards[0].args[0]: number out of range: -1E999"},
+        {"cards.json", "[80]", "[7, -1E999]",
+         "cards.json: luckCards[0].args[1]: number out of range: -1E999"},
+        {"board.json", "\"price\": 60,", "\"price\": 18446744073709551616,",
+         "board.json: squares[1].property.price: out of range, must fit a 32-bit integer, found "
+         "18446744073709551616"},
+        {"board.json", "\"rent\": 25,", "\"rent\": -1e19,",
+         "board.json: squares[1].property.rent: out of range, must fit a 32-bit integer, found "
+         "-1e+19"},
+        {"board.json", "\"START\"", "\"JAIL\\u0000\\u001b[2J\\n!\"",
+         "board.json: squares[0].squareType: unknown SquareType \"JAIL\\u0000\\u001B[2J\\u000A!\""},
+        {"board.json", "\"START\"", "\"\\u202eTRATS\"",
+         "board.json: squares[0].squareType: unknown SquareType \"\\u202ETRATS\""},
+    };
+    for (const TextEdit& e : edits) {
+        SCOPED_TRACE(e.message.substr(0, 60));
+        const std::string message = ErrorAfterTextEdit(e.file, e.from, e.to);
+        EXPECT_EQ(message, e.message);
+        ExpectCleanLine(message);
+    }
+}
+
+TEST(ContentJson, RawBytesOfAMalformedFileAreEscapedInItsLine) {
+    const std::string message = ErrorAfterTextEdit("board.json", "\"startBalance\": 1200",
+                                                   "\"startBalance\": \xff\xfe\x01");
+    EXPECT_EQ(message.rfind("board.json: malformed JSON at line 2, column 19:", 0), 0u) << message;
+    EXPECT_NE(message.find("\\xFF"), std::string::npos) << message;
+    ExpectCleanLine(message);
 }
 
 TEST(ContentJson, ByteOrderMarkAndArabicSurviveLoading) {

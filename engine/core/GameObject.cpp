@@ -97,6 +97,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         scene->roots_.push_back(std::move(self));
     }
     Lifecycle::TreeChanged();
+    transform_.ParentChanged();
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);
         transform_.SetRotation(worldRot);

@@ -106,6 +106,7 @@ void BoxCollider::JoinStatic() {
     object_->setUserPointer(this);
     object_->setUserIndex(0);
     object_->setCollisionFlags(object_->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+    readVersion_ = transform().version();
     readPosition_ = transform().position();
     readRotation_ = transform().rotation();
     readScale_ = transform().lossyScale();
@@ -137,6 +138,9 @@ void BoxCollider::RebuildStatic() {
 
 void BoxCollider::PullTransform() {
     const Transform& t = transform();
+    const std::uint64_t version = t.version();
+    if (version == readVersion_) return;
+    readVersion_ = version;
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
     const glm::vec3 scale = t.lossyScale();

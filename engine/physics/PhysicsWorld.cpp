@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -175,18 +176,48 @@ void PhysicsWorld::Step(float gameSeconds) {
     if (steps == 0) return;
     SyncTransforms();
     for (Rigidbody* b : bodies_) b->BeginStep();
+    const bool asleep = AllAsleep();
+    if (asleep && settled_) {
+        PassQuietSteps(steps);
+        return;
+    }
     for (int i = 0; i < steps; ++i) RunFixedStep();
+    settled_ = asleep;
     for (Rigidbody* b : bodies_) b->PushTransform();
 }
 
 void PhysicsWorld::RunFixedStep() {
     world_->stepSimulation(Physics::kFixedStep, 1, Physics::kFixedStep);
     ++steps_;
+    ++simulated_;
     for (Rigidbody* b : bodies_) b->AfterFixedStep();
 }
 
+// Whether every body is asleep now (kinematic ones as BeginStep left them). Static colliders
+// always are. A push, a force, a move by hand or a change of kind wakes a body.
+bool PhysicsWorld::AllAsleep() const {
+    for (const Rigidbody* b : bodies_)
+        if (b->body_->getActivationState() != ISLAND_SLEEPING) return false;
+    return true;
+}
+
+// In a world where every body sleeps and one step has already run so, a step moves nothing
+// and sets nothing it did not set before: sleeping bodies keep their poses and zero speeds,
+// no pair needs a contact test, no island is solved. Only the broadphase moves on (it rebuilds
+// its trees a little each step, and that order reaches the next throw's contacts), so it runs
+// alone, step for step, and later throws come out bit for bit as if every step had run.
+void PhysicsWorld::PassQuietSteps(int steps) {
+    for (int i = 0; i < steps; ++i) {
+        world_->computeOverlappingPairs();
+        ++steps_;
+    }
+}
+
 void PhysicsWorld::SyncTransforms() {
-    MoveStrays();
+    if (strayCheck_ != Lifecycle::TreeGeneration()) {
+        strayCheck_ = Lifecycle::TreeGeneration();
+        MoveStrays();
+    }
     for (Rigidbody* b : bodies_) b->PullTransform();
     for (BoxCollider* c : statics_) c->PullTransform();
 }

@@ -53,8 +53,10 @@ class PhysicsWorld {
     Scene* scene() const { return scene_; }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     int staticCount() const { return static_cast<int>(statics_.size()); }
-    // Fixed steps run so far.
+    // Fixed steps of game time passed so far.
     long stepCount() const { return steps_; }
+    // Of those, the steps the simulation actually ran; the others found every body asleep.
+    long simulatedStepCount() const { return simulated_; }
 
     // Adds game seconds and runs the fixed steps they complete.
     void Step(float gameSeconds);
@@ -72,6 +74,8 @@ class PhysicsWorld {
 
   private:
     void RunFixedStep();
+    bool AllAsleep() const;
+    void PassQuietSteps(int steps);
     void MoveStrays();
     float Reach(glm::vec3 origin) const;
 
@@ -85,6 +89,11 @@ class PhysicsWorld {
     std::vector<BoxCollider*> statics_;
     double pending_ = 0;  // game seconds not yet stepped
     long steps_ = 0;
+    long simulated_ = 0;
+    // The last simulated step began with every body asleep, so a further one would change
+    // nothing but the broadphase's bookkeeping.
+    bool settled_ = false;
+    unsigned long strayCheck_ = 0;  // the object tree's generation at the last MoveStrays
 };
 
 }  // namespace engine

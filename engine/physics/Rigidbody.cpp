@@ -209,6 +209,7 @@ void Rigidbody::DetachCollider(BoxCollider& collider) {
 }
 
 void Rigidbody::ReadTransform() {
+    readVersion_ = transform().version();
     readPosition_ = transform().position();
     readRotation_ = transform().rotation();
     readScale_ = transform().lossyScale();
@@ -291,6 +292,9 @@ void Rigidbody::Teleport() {
 
 void Rigidbody::PullTransform() {
     const Transform& t = transform();
+    const std::uint64_t version = t.version();
+    if (version == readVersion_) return;
+    readVersion_ = version;
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
     const glm::vec3 scale = t.lossyScale();
@@ -333,6 +337,7 @@ void Rigidbody::PushTransform() {
     Transform& t = transform();
     t.SetPosition(position);
     t.SetRotation(rotation);
+    readVersion_ = t.version();
     readPosition_ = t.position();
     readRotation_ = t.rotation();
 }

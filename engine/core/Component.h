@@ -38,7 +38,7 @@ class Component : public std::enable_shared_from_this<Component> {
     Handle<T> HandleAs() {
         T* self = dynamic_cast<T*>(this);
         if (!self) return {};
-        return Handle<T>(std::weak_ptr<T>(std::shared_ptr<T>(shared_from_this(), self)));
+        return Handle<T>(std::weak_ptr<T>(std::shared_ptr<T>(shared_from_this(), self)), self);
     }
 
   protected:

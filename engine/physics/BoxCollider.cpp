@@ -124,6 +124,7 @@ void BoxCollider::LeaveStatic() {
 }
 
 void BoxCollider::RebuildStatic() {
+    world_->Disturb();
     btDiscreteDynamicsWorld& bullet = world_->bullet();
     if (object_->getBroadphaseHandle()) bullet.removeCollisionObject(object_.get());
     object_->setCollisionShape(BuildShape(readScale_));
@@ -157,6 +158,7 @@ void BoxCollider::PullTransform() {
     const glm::vec3 offset = rotation * (center_ * scale);
     object_->setWorldTransform(ToBt(position + offset, rotation));
     world_->bullet().updateSingleAabb(object_.get());
+    world_->Disturb();
 }
 
 }  // namespace engine

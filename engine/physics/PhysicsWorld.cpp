@@ -18,6 +18,7 @@
 namespace engine {
 namespace {
 constexpr double kStep = Physics::kFixedStep;
+bool passQuietSteps = true;
 
 std::vector<std::shared_ptr<PhysicsWorld>>& Worlds() {
     static std::vector<std::shared_ptr<PhysicsWorld>> worlds;
@@ -101,6 +102,7 @@ void PhysicsWorld::Install() {
     gDeactivationTime = Physics::sleepDelay();
     Engine::AddSystem("physics", FramePhase::PHYSICS, &PhysicsWorld::StepAll, [] {
         PhysicsWorld::DropAll();
+        passQuietSteps = true;
         Physics::ResetSettings();
     });
 }
@@ -144,6 +146,10 @@ void PhysicsWorld::DropAll() {
     Worlds().clear();
 }
 
+void PhysicsWorld::SetPassQuietSteps(bool on) {
+    passQuietSteps = on;
+}
+
 PhysicsWorld::PhysicsWorld(Scene* scene)
     : scene_(scene),
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
@@ -177,7 +183,7 @@ void PhysicsWorld::Step(float gameSeconds) {
     SyncTransforms();
     for (Rigidbody* b : bodies_) b->BeginStep();
     const bool asleep = AllAsleep();
-    if (asleep && settled_) {
+    if (asleep && settled_ && passQuietSteps) {
         PassQuietSteps(steps);
         return;
     }
@@ -273,19 +279,23 @@ void PhysicsWorld::SetGravity(glm::vec3 acceleration) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
+    Disturb();
     if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    Disturb();
     std::erase(bodies_, &body);
 }
 
 void PhysicsWorld::AddStatic(BoxCollider& collider) {
+    Disturb();
     if (std::find(statics_.begin(), statics_.end(), &collider) == statics_.end())
         statics_.push_back(&collider);
 }
 
 void PhysicsWorld::RemoveStatic(BoxCollider& collider) {
+    Disturb();
     std::erase(statics_, &collider);
 }
 

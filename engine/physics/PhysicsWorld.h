@@ -44,6 +44,10 @@ class PhysicsWorld {
     // The physics phase: steps the active scene's world by the frame's game time.
     static void StepAll();
     static void DropAll();
+    // Whether steps of a world where every body sleeps pass without simulating (the default).
+    // Off, every step simulates; the results are the same, so this is only for comparing.
+    // Engine::Reset turns it back on.
+    static void SetPassQuietSteps(bool on);
 
     explicit PhysicsWorld(Scene* scene);
     ~PhysicsWorld();
@@ -71,6 +75,9 @@ class PhysicsWorld {
     void RemoveBody(Rigidbody& body);
     void AddStatic(BoxCollider& collider);
     void RemoveStatic(BoxCollider& collider);
+    // A body or collider was added, removed, reshaped, changed kind or moved: the next step
+    // simulates, whether or not anything woke.
+    void Disturb() { settled_ = false; }
 
   private:
     void RunFixedStep();

@@ -222,6 +222,7 @@ void Rigidbody::Rebuild() {
     RebuildShape();
     ApplyDynamics();
     if (!bullet) return;
+    world_->Disturb();
     int group = 0;
     for (const BoxCollider* c : colliders_) group |= static_cast<int>(c->layerBit());
     // A body without colliders still moves but meets nothing.
@@ -279,6 +280,7 @@ void Rigidbody::ApplyDynamics() {
 }
 
 void Rigidbody::Teleport() {
+    world_->Disturb();
     body_->setWorldTransform(ToBt(readPosition_, readRotation_));
     body_->setInterpolationWorldTransform(body_->getWorldTransform());
     body_->updateInertiaTensor();

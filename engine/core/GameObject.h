@@ -134,4 +134,8 @@ T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
 }
 
+inline Transform& Component::transform() const {
+    return owner_->GetTransform();
+}
+
 }  // namespace engine

@@ -54,11 +54,10 @@ void Transform::Invalidate() {
     for (const auto& child : owner_.Children()) child->GetTransform().Invalidate();
 }
 
-std::uint64_t Transform::version() const {
+void Transform::Observe() const {
     // Marks the chain up to the first parent that already has something up to date, so that
     // a change anywhere above reaches this object.
     for (const Transform* t = this; t && t->valid_ == 0; t = t->parent()) t->valid_ = kObserved;
-    return version_;
 }
 
 void Transform::SetLocalPosition(glm::vec3 p) {

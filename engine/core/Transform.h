@@ -47,7 +47,10 @@ class Transform {
 
     // Goes up whenever the world pose may have changed (this object's values, a parent's, or
     // the parent itself), so a reader that keeps the last count it saw can skip a still object.
-    std::uint64_t version() const;
+    std::uint64_t version() const {
+        if (valid_ == 0) Observe();
+        return version_;
+    }
     // Called by the object when it moves under another parent.
     void ParentChanged() { Invalidate(); }
 
@@ -67,6 +70,7 @@ class Transform {
         kObserved = 32,  // someone holds the version: the next change must count
     };
     void Invalidate();
+    void Observe() const;
     const glm::mat4& WorldMatrix() const;
     const glm::mat4& InverseMatrix() const;
 

@@ -80,9 +80,9 @@ TEST_F(EngineTest, ObjectsMadeOrDestroyedDuringTheWalkLeaveItSound) {
         first->onUpdate = nullptr;
     };
     Frame();
-    EXPECT_EQ(Take(), (Lines{"first.Update", "late.Awake", "late.OnEnable", "second.Update",
-                             "first.OnDisable", "late.OnDisable", "first.OnDestroy",
-                             "late.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (Lines{"first.Update", "late.Awake", "late.OnEnable", "second.Update",
+                     "first.OnDisable", "late.OnDisable", "first.OnDestroy", "late.OnDestroy"}));
     Frame();
     EXPECT_EQ(Take(), (Lines{"second.Update"}));
     EXPECT_EQ(board->childCount(), 201);

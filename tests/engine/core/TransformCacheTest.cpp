@@ -61,26 +61,31 @@ class TransformCache : public ::testing::Test {
 // A moved parent (or grandparent) moves the child; so does every other kind of change.
 TEST_F(TransformCache, EveryChangeAboveOrAtAnObjectReachesItsWorldValues) {
     struct Change {
+        bool movesLeaf;  // false: the leaf's world position may stay (a turn, a kept pose)
         std::string name;
         std::function<void()> apply;
-        bool movesLeaf;  // false: the leaf's world position may stay (a turn, a kept pose)
     };
+    Transform& tt = top->GetTransform();
+    Transform& mt = mid->GetTransform();
+    Transform& lt = leaf->GetTransform();
+    Transform& ot = other->GetTransform();
+    // clang-format off
     const std::vector<Change> changes = {
-        {"top moved", [&] { top->GetTransform().SetLocalPosition({-4, 0, 7}); }, true},
-        {"top turned", [&] { top->GetTransform().SetLocalEulerAngles({0, 90, 0}); }, true},
-        {"top scaled", [&] { top->GetTransform().SetLocalScale({3, 3, 3}); }, true},
-        {"mid moved in world", [&] { mid->GetTransform().SetPosition({9, 9, 9}); }, true},
-        {"mid turned in world",
-         [&] { mid->GetTransform().SetRotation(Transform::EulerToQuat({5, 6, 7})); }, true},
-        {"leaf moved in world", [&] { leaf->GetTransform().SetPosition({0, 1, 0}); }, true},
-        {"leaf turned", [&] { leaf->GetTransform().SetLocalEulerAngles({0, 0, 45}); }, false},
-        {"mid under other, pose kept", [&] { mid->SetParent(other); }, false},
-        {"other moved", [&] { other->GetTransform().SetLocalPosition({0, -3, 0}); }, true},
-        {"mid to the root, local kept", [&] { mid->SetParent(nullptr, false); }, true},
-        {"mid under top, local kept", [&] { mid->SetParent(top, false); }, true},
-        {"top under other, pose kept", [&] { top->SetParent(other); }, false},
-        {"other turned", [&] { other->GetTransform().SetLocalEulerAngles({30, 0, 0}); }, true},
+        {true, "top moved", [&] { tt.SetLocalPosition({-4, 0, 7}); }},
+        {true, "top turned", [&] { tt.SetLocalEulerAngles({0, 90, 0}); }},
+        {true, "top scaled", [&] { tt.SetLocalScale({3, 3, 3}); }},
+        {true, "mid moved in world", [&] { mt.SetPosition({9, 9, 9}); }},
+        {true, "mid turned in world", [&] { mt.SetRotation(Transform::EulerToQuat({5, 6, 7})); }},
+        {true, "leaf moved in world", [&] { lt.SetPosition({0, 1, 0}); }},
+        {false, "leaf turned", [&] { lt.SetLocalEulerAngles({0, 0, 45}); }},
+        {false, "mid under other, pose kept", [&] { mid->SetParent(other); }},
+        {true, "other moved", [&] { ot.SetLocalPosition({0, -3, 0}); }},
+        {true, "mid to the root, local kept", [&] { mid->SetParent(nullptr, false); }},
+        {true, "mid under top, local kept", [&] { mid->SetParent(top, false); }},
+        {false, "top under other, pose kept", [&] { top->SetParent(other); }},
+        {true, "other turned", [&] { ot.SetLocalEulerAngles({30, 0, 0}); }},
     };
+    // clang-format on
     ExpectFresh(leaf->GetTransform());  // every value is kept now
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);

@@ -37,6 +37,7 @@ TEST_F(PhysicsTest, StillWorldPassesStepsWithoutSimulating) {
 }
 
 TEST_F(PhysicsTest, AnythingThatMovesABodyWakesTheWorld) {
+    // clang-format off
     const std::vector<std::pair<std::string, std::function<void(Rigidbody&)>>> wakers = {
         {"force", [](Rigidbody& b) { b.AddForce({0, 400, 0}); }},
         {"torque", [](Rigidbody& b) { b.AddTorque({0, 50, 0}); }},
@@ -51,6 +52,7 @@ TEST_F(PhysicsTest, AnythingThatMovesABodyWakesTheWorld) {
         {"made kinematic", [](Rigidbody& b) { b.SetKinematic(true); }},
         {"gravity off", [](Rigidbody& b) { b.SetUseGravity(false); }},
     };
+    // clang-format on
     for (const auto& [name, wake] : wakers) {
         SCOPED_TRACE(name);
         engine::Engine::Reset();

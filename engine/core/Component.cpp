@@ -5,10 +5,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return owner_->GetTransform();
-}
-
 bool Component::isDestroyed() const {
     return destroyed_ || (owner_ && owner_->isDestroyed());
 }

@@ -38,20 +38,23 @@ class Component : public std::enable_shared_from_this<Component> {
     Handle<T> HandleAs() {
         T* self = dynamic_cast<T*>(this);
         if (!self) return {};
-        return Handle<T>(std::weak_ptr<T>(std::shared_ptr<T>(shared_from_this(), self)));
+        return Handle<T>(std::weak_ptr<T>(std::shared_ptr<T>(shared_from_this(), self)), self);
     }
 
   protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
   private:
     friend class GameObject;
     friend class Lifecycle;
+    // Private, so that only the engine's dispatch reaches this body: reaching it means the
+    // component's type has no Update of its own, and the frame stops calling it. Overrides
+    // may be protected or public.
+    virtual void Update() { updateless_ = true; }
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awakened_ = false;
@@ -59,6 +62,7 @@ class Component : public std::enable_shared_from_this<Component> {
     bool started_ = false;
     bool queued_ = false;
     bool destroyed_ = false;
+    bool updateless_ = false;
 };
 
 template <class T>

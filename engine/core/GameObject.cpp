@@ -24,6 +24,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         raw->scene_ = scene;
         scene->roots_.push_back(std::move(object));
     }
+    Lifecycle::TreeChanged();
     return raw;
 }
 
@@ -39,6 +40,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     std::shared_ptr<GameObject> self = object->DetachSelf();
     object->scene_ = keep;
     keep->roots_.push_back(std::move(self));
+    Lifecycle::TreeChanged();
 }
 
 GameObject* GameObject::Find(std::string_view name) {
@@ -94,6 +96,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         scene_ = scene;
         scene->roots_.push_back(std::move(self));
     }
+    Lifecycle::TreeChanged();
+    transform_.ParentChanged();
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);
         transform_.SetRotation(worldRot);
@@ -142,6 +146,7 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(component);
+    Lifecycle::TreeChanged();
     if (destroyed_) {
         component->destroyed_ = true;
         return;

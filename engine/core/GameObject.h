@@ -36,7 +36,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     void SetName(std::string name) { name_ = std::move(name); }
     Transform& GetTransform() { return transform_; }
     const Transform& GetTransform() const { return transform_; }
-    Handle<GameObject> GetHandle() { return Handle<GameObject>(weak_from_this()); }
+    Handle<GameObject> GetHandle() { return Handle<GameObject>(weak_from_this(), this); }
     Scene* GetScene() const;
 
     bool activeSelf() const { return active_; }
@@ -132,6 +132,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
+}
+
+inline Transform& Component::transform() const {
+    return owner_->GetTransform();
 }
 
 }  // namespace engine

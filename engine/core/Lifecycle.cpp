@@ -12,6 +12,20 @@ int batchDepth = 0;
 std::vector<std::weak_ptr<Component>> batchQueue;
 Scene* buildTarget = nullptr;
 std::vector<std::weak_ptr<GameObject>> destroyQueue;
+// Components that are live and have not started: the start phase has work only while some are.
+long liveUnstarted = 0;
+unsigned long treeGeneration = 1;
+
+// The components the update phase calls, in hierarchy order: every started component of the
+// live scenes whose type has an Update, live or not (liveness is checked at the call, so that an
+// update that enables or disables another component is seen at once). Rebuilt at the start of
+// an update phase once the tree has changed; it never changes during the walk, and nothing is
+// freed before the end of the frame, so the walk holds plain pointers.
+struct UpdateList {
+    std::vector<Component*> items;
+    unsigned long builtFor = 0;  // the tree generation it was built from; 0: out of date
+};
+UpdateList updates;
 
 bool ShouldBeLive(const Component& c) {
     return c.enabled() && c.gameObject()->activeInHierarchy() && c.gameObject()->GetScene() &&
@@ -52,6 +66,7 @@ void Lifecycle::Activate(Component& c) {
     }
     if (!c.live_ && ShouldBeLive(c)) {
         c.live_ = true;
+        if (!c.started_) ++liveUnstarted;
         c.OnEnable();
     }
 }
@@ -59,7 +74,14 @@ void Lifecycle::Activate(Component& c) {
 void Lifecycle::Deactivate(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
+    if (!c.started_) --liveUnstarted;
     c.OnDisable();
+}
+
+void Lifecycle::Start(Component& c) {
+    if (c.live_ && !c.started_) --liveUnstarted;
+    c.started_ = true;
+    c.Start();
 }
 
 void Lifecycle::RefreshTree(GameObject& root) {
@@ -147,6 +169,7 @@ void Lifecycle::DestroyNow(GameObject& object) {
         if (c.awakened_) c.OnDestroy();
     });
     object.DetachSelf();
+    TreeChanged();
 }
 
 void Lifecycle::FlushDestroyed() {
@@ -164,9 +187,23 @@ void Lifecycle::ClearPending() {
     batchQueue.clear();
     batchDepth = 0;
     buildTarget = nullptr;
+    liveUnstarted = 0;
+    updates = UpdateList{};
+    TreeChanged();
+}
+
+void Lifecycle::TreeChanged() {
+    ++treeGeneration;
+}
+
+unsigned long Lifecycle::TreeGeneration() {
+    return treeGeneration;
 }
 
 void Lifecycle::StartPhase() {
+    if (liveUnstarted == 0) return;
+    // The update list takes in what starts here.
+    TreeChanged();
     std::vector<std::weak_ptr<Component>> toStart;
     for (auto& root : LiveRoots())
         ForEachComponent(*root, [&](Component& c) {
@@ -178,12 +215,33 @@ void Lifecycle::StartPhase() {
     }
 }
 
+void Lifecycle::CollectUpdates(const GameObject& object, std::vector<Component*>& out) {
+    for (const auto& c : object.Components())
+        if (c->started_ && !c->updateless_) out.push_back(c.get());
+    for (const auto& child : object.Children()) CollectUpdates(*child, out);
+}
+
+void Lifecycle::RebuildUpdates() {
+    updates.items.clear();
+    for (Scene* s : {SceneManager::PersistentScene(), SceneManager::ActiveSceneOrNull()}) {
+        if (!s) continue;
+        for (const auto& root : s->Roots()) CollectUpdates(*root, updates.items);
+    }
+    updates.builtFor = treeGeneration;
+}
+
 void Lifecycle::UpdatePhase() {
-    for (auto& root : LiveRoots())
-        ForEachComponent(*root, [](Component& c) {
-            // Components created this frame wait for their Start next frame.
-            if (c.live_ && c.started_) c.Update();
-        });
+    if (updates.builtFor != treeGeneration) RebuildUpdates();
+    const std::vector<Component*>& items = updates.items;
+    bool prune = false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Component* c = items[i];
+        // Components created this frame wait for their Start next frame.
+        if (!c->live_ || !c->started_ || c->updateless_) continue;
+        c->Update();
+        prune = prune || c->updateless_;
+    }
+    if (prune) updates.builtFor = 0;
 }
 
 }  // namespace engine

@@ -39,10 +39,16 @@ class Lifecycle {
     static void StartPhase();
     static void UpdatePhase();
 
-    static void Start(Component& c) {
-        c.started_ = true;
-        c.Start();
-    }
+    // Objects or components were added, moved or removed. The count goes up with each such
+    // change, so a cache built over the tree can tell that it is out of date.
+    static void TreeChanged();
+    static unsigned long TreeGeneration();
+
+    static void Start(Component& c);
+
+  private:
+    static void RebuildUpdates();
+    static void CollectUpdates(const GameObject& object, std::vector<Component*>& out);
 };
 
 }  // namespace engine

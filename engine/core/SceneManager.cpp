@@ -62,6 +62,7 @@ struct SceneLoading {
         SceneLoading::Unload(active);
         active = std::move(l.scene);
         active->live_ = true;
+        Lifecycle::TreeChanged();
         Lifecycle::ActivatePending(active->pending_);
     }
 

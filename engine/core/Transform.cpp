@@ -47,9 +47,33 @@ glm::vec3 Transform::QuatToEuler(glm::quat q) {
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
+void Transform::Invalidate() {
+    if (valid_ == 0) return;
+    valid_ = 0;
+    ++version_;
+    for (const auto& child : owner_.Children()) child->GetTransform().Invalidate();
+}
+
+void Transform::Observe() const {
+    // Marks the chain up to the first parent that already has something up to date, so that
+    // a change anywhere above reaches this object.
+    for (const Transform* t = this; t && t->valid_ == 0; t = t->parent()) t->valid_ = kObserved;
+}
+
+void Transform::SetLocalPosition(glm::vec3 p) {
+    localPosition_ = p;
+    Invalidate();
+}
+
+void Transform::SetLocalScale(glm::vec3 s) {
+    localScale_ = s;
+    Invalidate();
+}
+
 void Transform::SetLocalRotation(glm::quat q) {
     localRotation_ = glm::normalize(q);
     hasEulerHint_ = false;
+    Invalidate();
 }
 
 glm::vec3 Transform::localEulerAngles() const {
@@ -61,6 +85,7 @@ void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
     localRotation_ = EulerToQuat(degrees);
     eulerHint_ = {Wrap360(degrees.x), Wrap360(degrees.y), Wrap360(degrees.z)};
     hasEulerHint_ = true;
+    Invalidate();
 }
 
 glm::mat4 Transform::LocalMatrix() const {
@@ -72,22 +97,42 @@ glm::mat4 Transform::LocalMatrix() const {
     return m;
 }
 
+const glm::mat4& Transform::WorldMatrix() const {
+    if (!(valid_ & kMatrix)) {
+        const Transform* p = parent();
+        world_ = p ? p->WorldMatrix() * LocalMatrix() : LocalMatrix();
+        valid_ |= kMatrix;
+    }
+    return world_;
+}
+
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    const Transform* p = parent();
-    return p ? p->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    return WorldMatrix();
+}
+
+const glm::mat4& Transform::InverseMatrix() const {
+    if (!(valid_ & kInverse)) {
+        inverse_ = glm::inverse(WorldMatrix());
+        valid_ |= kInverse;
+    }
+    return inverse_;
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1));
+    return glm::vec3(WorldMatrix() * glm::vec4(local, 1));
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(world, 1));
+    return glm::vec3(InverseMatrix() * glm::vec4(world, 1));
 }
 
 glm::vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    if (!(valid_ & kPosition)) {
+        const Transform* p = parent();
+        worldPosition_ = p ? p->TransformPoint(localPosition_) : localPosition_;
+        valid_ |= kPosition;
+    }
+    return worldPosition_;
 }
 
 void Transform::SetPosition(glm::vec3 world) {
@@ -96,12 +141,16 @@ void Transform::SetPosition(glm::vec3 world) {
     // Under a parent squashed to scale 0 (a hidden widget) no local point maps there; keep the
     // old one rather than storing NaN that would outlive the hiding.
     if (!std::isfinite(local.x) || !std::isfinite(local.y) || !std::isfinite(local.z)) return;
-    localPosition_ = local;
+    SetLocalPosition(local);
 }
 
 glm::quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    if (!(valid_ & kRotation)) {
+        const Transform* p = parent();
+        worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+        valid_ |= kRotation;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(glm::quat world) {
@@ -125,8 +174,12 @@ void Transform::SetEulerAngles(glm::vec3 degrees) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? p->lossyScale() * localScale_ : localScale_;
+    if (!(valid_ & kScale)) {
+        const Transform* p = parent();
+        worldScale_ = p ? p->lossyScale() * localScale_ : localScale_;
+        valid_ |= kScale;
+    }
+    return worldScale_;
 }
 
 }  // namespace engine

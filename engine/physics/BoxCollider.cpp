@@ -106,6 +106,7 @@ void BoxCollider::JoinStatic() {
     object_->setUserPointer(this);
     object_->setUserIndex(0);
     object_->setCollisionFlags(object_->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+    readVersion_ = transform().version();
     readPosition_ = transform().position();
     readRotation_ = transform().rotation();
     readScale_ = transform().lossyScale();
@@ -123,6 +124,7 @@ void BoxCollider::LeaveStatic() {
 }
 
 void BoxCollider::RebuildStatic() {
+    world_->Disturb();
     btDiscreteDynamicsWorld& bullet = world_->bullet();
     if (object_->getBroadphaseHandle()) bullet.removeCollisionObject(object_.get());
     object_->setCollisionShape(BuildShape(readScale_));
@@ -137,6 +139,9 @@ void BoxCollider::RebuildStatic() {
 
 void BoxCollider::PullTransform() {
     const Transform& t = transform();
+    const std::uint64_t version = t.version();
+    if (version == readVersion_) return;
+    readVersion_ = version;
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
     const glm::vec3 scale = t.lossyScale();
@@ -153,6 +158,7 @@ void BoxCollider::PullTransform() {
     const glm::vec3 offset = rotation * (center_ * scale);
     object_->setWorldTransform(ToBt(position + offset, rotation));
     world_->bullet().updateSingleAabb(object_.get());
+    world_->Disturb();
 }
 
 }  // namespace engine

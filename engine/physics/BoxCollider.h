@@ -58,7 +58,7 @@ class BoxCollider : public Component {
     void JoinStatic();
     void LeaveStatic();
     void RebuildStatic();
-    void PullTransform();  // static colliders, per step
+    void PullTransform();  // static colliders, per step; skips an object that did not move
 
     glm::vec3 size_{1};
     glm::vec3 center_{0};
@@ -73,6 +73,7 @@ class BoxCollider : public Component {
     glm::vec3 readPosition_{0};
     glm::quat readRotation_{1, 0, 0, 0};
     glm::vec3 readScale_{1};
+    std::uint64_t readVersion_ = 0;  // the transform's version when last read
 };
 
 }  // namespace engine

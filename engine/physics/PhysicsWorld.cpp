@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,6 +19,7 @@
 namespace engine {
 namespace {
 constexpr double kStep = Physics::kFixedStep;
+bool passQuietSteps = true;
 
 std::vector<std::shared_ptr<PhysicsWorld>>& Worlds() {
     static std::vector<std::shared_ptr<PhysicsWorld>> worlds;
@@ -101,6 +103,7 @@ void PhysicsWorld::Install() {
     gDeactivationTime = Physics::sleepDelay();
     Engine::AddSystem("physics", FramePhase::PHYSICS, &PhysicsWorld::StepAll, [] {
         PhysicsWorld::DropAll();
+        passQuietSteps = true;
         Physics::ResetSettings();
     });
 }
@@ -144,6 +147,10 @@ void PhysicsWorld::DropAll() {
     Worlds().clear();
 }
 
+void PhysicsWorld::SetPassQuietSteps(bool on) {
+    passQuietSteps = on;
+}
+
 PhysicsWorld::PhysicsWorld(Scene* scene)
     : scene_(scene),
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
@@ -176,19 +183,49 @@ void PhysicsWorld::Step(float gameSeconds) {
     if (steps == 0) return;
     SyncTransforms();
     for (Rigidbody* b : bodies_) b->BeginStep();
+    const bool asleep = AllAsleep();
+    if (asleep && settled_ && passQuietSteps) {
+        PassQuietSteps(steps);
+        return;
+    }
     for (int i = 0; i < steps; ++i) RunFixedStep();
+    settled_ = asleep;
     for (Rigidbody* b : bodies_) b->PushTransform();
 }
 
 void PhysicsWorld::RunFixedStep() {
     world_->stepSimulation(Physics::kFixedStep, 1, Physics::kFixedStep);
     ++steps_;
+    ++simulated_;
     if (PhysicsContacts::observed()) PhysicsContacts::Report(*dispatcher_);
     for (Rigidbody* b : bodies_) b->AfterFixedStep();
 }
 
+// Whether every body is asleep now (kinematic ones as BeginStep left them). Static colliders
+// always are. A push, a force, a move by hand or a change of kind wakes a body.
+bool PhysicsWorld::AllAsleep() const {
+    for (const Rigidbody* b : bodies_)
+        if (b->body_->getActivationState() != ISLAND_SLEEPING) return false;
+    return true;
+}
+
+// In a world where every body sleeps and one step has already run so, a step moves nothing
+// and sets nothing it did not set before: sleeping bodies keep their poses and zero speeds,
+// no pair needs a contact test, no island is solved. Only the broadphase moves on (it rebuilds
+// its trees a little each step, and that order reaches the next throw's contacts), so it runs
+// alone, step for step, and later throws come out bit for bit as if every step had run.
+void PhysicsWorld::PassQuietSteps(int steps) {
+    for (int i = 0; i < steps; ++i) {
+        world_->computeOverlappingPairs();
+        ++steps_;
+    }
+}
+
 void PhysicsWorld::SyncTransforms() {
-    MoveStrays();
+    if (strayCheck_ != Lifecycle::TreeGeneration()) {
+        strayCheck_ = Lifecycle::TreeGeneration();
+        MoveStrays();
+    }
     for (Rigidbody* b : bodies_) b->PullTransform();
     for (BoxCollider* c : statics_) c->PullTransform();
 }
@@ -244,19 +281,23 @@ void PhysicsWorld::SetGravity(glm::vec3 acceleration) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
+    Disturb();
     if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    Disturb();
     std::erase(bodies_, &body);
 }
 
 void PhysicsWorld::AddStatic(BoxCollider& collider) {
+    Disturb();
     if (std::find(statics_.begin(), statics_.end(), &collider) == statics_.end())
         statics_.push_back(&collider);
 }
 
 void PhysicsWorld::RemoveStatic(BoxCollider& collider) {
+    Disturb();
     std::erase(statics_, &collider);
 }
 

@@ -44,6 +44,10 @@ class PhysicsWorld {
     // The physics phase: steps the active scene's world by the frame's game time.
     static void StepAll();
     static void DropAll();
+    // Whether steps of a world where every body sleeps pass without simulating (the default).
+    // Off, every step simulates; the results are the same, so this is only for comparing.
+    // Engine::Reset turns it back on.
+    static void SetPassQuietSteps(bool on);
 
     explicit PhysicsWorld(Scene* scene);
     ~PhysicsWorld();
@@ -53,8 +57,10 @@ class PhysicsWorld {
     Scene* scene() const { return scene_; }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     int staticCount() const { return static_cast<int>(statics_.size()); }
-    // Fixed steps run so far.
+    // Fixed steps of game time passed so far.
     long stepCount() const { return steps_; }
+    // Of those, the steps the simulation actually ran; the others found every body asleep.
+    long simulatedStepCount() const { return simulated_; }
 
     // Adds game seconds and runs the fixed steps they complete.
     void Step(float gameSeconds);
@@ -69,9 +75,14 @@ class PhysicsWorld {
     void RemoveBody(Rigidbody& body);
     void AddStatic(BoxCollider& collider);
     void RemoveStatic(BoxCollider& collider);
+    // A body or collider was added, removed, reshaped, changed kind or moved: the next step
+    // simulates, whether or not anything woke.
+    void Disturb() { settled_ = false; }
 
   private:
     void RunFixedStep();
+    bool AllAsleep() const;
+    void PassQuietSteps(int steps);
     void MoveStrays();
     float Reach(glm::vec3 origin) const;
 
@@ -85,6 +96,11 @@ class PhysicsWorld {
     std::vector<BoxCollider*> statics_;
     double pending_ = 0;  // game seconds not yet stepped
     long steps_ = 0;
+    long simulated_ = 0;
+    // The last simulated step began with every body asleep, so a further one would change
+    // nothing but the broadphase's bookkeeping.
+    bool settled_ = false;
+    unsigned long strayCheck_ = 0;  // the object tree's generation at the last MoveStrays
 };
 
 }  // namespace engine

@@ -209,6 +209,7 @@ void Rigidbody::DetachCollider(BoxCollider& collider) {
 }
 
 void Rigidbody::ReadTransform() {
+    readVersion_ = transform().version();
     readPosition_ = transform().position();
     readRotation_ = transform().rotation();
     readScale_ = transform().lossyScale();
@@ -221,6 +222,7 @@ void Rigidbody::Rebuild() {
     RebuildShape();
     ApplyDynamics();
     if (!bullet) return;
+    world_->Disturb();
     int group = 0;
     for (const BoxCollider* c : colliders_) group |= static_cast<int>(c->layerBit());
     // A body without colliders still moves but meets nothing.
@@ -278,6 +280,7 @@ void Rigidbody::ApplyDynamics() {
 }
 
 void Rigidbody::Teleport() {
+    world_->Disturb();
     body_->setWorldTransform(ToBt(readPosition_, readRotation_));
     body_->setInterpolationWorldTransform(body_->getWorldTransform());
     body_->updateInertiaTensor();
@@ -291,6 +294,9 @@ void Rigidbody::Teleport() {
 
 void Rigidbody::PullTransform() {
     const Transform& t = transform();
+    const std::uint64_t version = t.version();
+    if (version == readVersion_) return;
+    readVersion_ = version;
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
     const glm::vec3 scale = t.lossyScale();
@@ -333,6 +339,7 @@ void Rigidbody::PushTransform() {
     Transform& t = transform();
     t.SetPosition(position);
     t.SetRotation(rotation);
+    readVersion_ = t.version();
     readPosition_ = t.position();
     readRotation_ = t.rotation();
 }

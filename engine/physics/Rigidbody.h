@@ -5,6 +5,7 @@
 // velocity). A kinematic body follows its object and ignores gravity and forces. The body
 // takes part while it is enabled; disabled, it leaves the world with its colliders.
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -121,6 +122,7 @@ class Rigidbody : public Component {
     glm::vec3 readPosition_{0};
     glm::quat readRotation_{1, 0, 0, 0};
     glm::vec3 readScale_{1};
+    std::uint64_t readVersion_ = 0;  // the transform's version when last read
     glm::vec3 writtenPosition_{0};
     glm::quat writtenRotation_{1, 0, 0, 0};
     bool movedSinceStep_ = false;

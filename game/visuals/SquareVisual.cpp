@@ -315,12 +315,19 @@ void SquareVisual::FollowSquare() {
     if (!root) return;
     const engine::Transform& from = transform();
     engine::Transform& to = root->GetTransform();
+    squareVersion_ = from.version();
     to.SetPosition(from.position());
     to.SetRotation(from.rotation());
+    piecesVersion_ = to.version();
 }
 
 void SquareVisual::Update() {
-    FollowSquare();
+    // Setting the same pose again gives the same local values, so a still square (under a
+    // still root) needs nothing.
+    const engine::GameObject* root = pieces.Get();
+    if (root && (transform().version() != squareVersion_ ||
+                 root->GetTransform().version() != piecesVersion_))
+        FollowSquare();
     if (square && square->materialColor != shownColor) ApplyColor(square->materialColor);
 }
 

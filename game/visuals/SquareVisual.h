@@ -2,9 +2,10 @@
 // What a square looks like: its tile with the group's band, the deed's name and price (or the
 // square's caption and emblem), and the mortgaged back face. It sits on the square's object;
 // the pieces live in a tree of their own (the square's children are its markers, and its
-// scale is the tap box's), which follows the square's pose every frame, flips included, and
-// shows the square's lit or dimmed colour whenever the square changes it.
+// scale is the tap box's), which follows the square's pose whenever it changes, flips included,
+// and shows the square's lit or dimmed colour whenever the square changes it.
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -64,6 +65,9 @@ class SquareVisual : public engine::Component {
         glm::vec4 base{1.0f};
     };
     std::vector<Piece> pieces_;
+    // The transform versions of the square and of the pieces' root at the last follow.
+    std::uint64_t squareVersion_ = 0;
+    std::uint64_t piecesVersion_ = 0;
 };
 
 }  // namespace aqar

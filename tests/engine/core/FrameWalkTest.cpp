@@ -1,0 +1,89 @@
+// The frame's start and update walks under changes made while they run, and components that
+// go live long after they were made.
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/core/CoreTestSupport.h"
+
+using coretest::EngineTest;
+using coretest::Recorder;
+using engine::GameObject;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+// A component whose type has no Update of its own.
+class Plain : public engine::Component {};
+
+Recorder* Make(const char* tag, GameObject* parent = nullptr) {
+    GameObject* o = GameObject::Create(tag, parent);
+    o->AddComponent<Plain>();
+    return o->AddComponent<Recorder>(tag);
+}
+
+}  // namespace
+
+TEST_F(EngineTest, AnUpdateSeesWhatEarlierUpdatesEnabledOrDisabled) {
+    Recorder* a = Make("a");
+    Recorder* b = Make("b");
+    Recorder* c = Make("c");
+    Recorder* d = Make("d");
+    Frame();
+    c->SetEnabled(false);
+    Take();
+    a->onUpdate = [&] {
+        b->SetEnabled(false);
+        c->SetEnabled(true);
+        d->gameObject()->SetActive(false);
+        a->onUpdate = nullptr;
+    };
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "b.OnDisable", "c.OnEnable", "d.OnDisable", "c.Update"}));
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "c.Update"}));
+}
+
+TEST_F(EngineTest, ComponentsThatGoLiveLateStartAtTheNextFrame) {
+    Recorder* off = Make("off");
+    off->SetEnabled(false);
+    GameObject* asleep = GameObject::Create("asleep");
+    asleep->SetActive(false);
+    Make("inside", asleep);
+    Frame();
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"off.Awake", "off.OnEnable", "off.OnDisable"}));
+
+    off->SetEnabled(true);
+    off->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"off.OnEnable", "off.OnDisable"})) << "live for no start phase";
+
+    off->SetEnabled(true);
+    asleep->SetActive(true);
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"off.OnEnable", "inside.Awake", "inside.OnEnable", "off.Start",
+                             "inside.Start", "off.Update", "inside.Update"}));
+}
+
+// Many objects made under the one being walked, and its own destruction, leave the walk sound
+// (run under the address sanitizer this catches a walk over moved or freed storage).
+TEST_F(EngineTest, ObjectsMadeOrDestroyedDuringTheWalkLeaveItSound) {
+    GameObject* board = GameObject::Create("board");
+    Recorder* first = Make("first", board);
+    Make("second", board);
+    Frame();
+    Take();
+    first->onUpdate = [&] {
+        for (int i = 0; i < 200; ++i) GameObject::Create("extra", board)->AddComponent<Plain>();
+        first->gameObject()->AddComponent<Recorder>("late");
+        GameObject::Destroy(first->gameObject());
+        first->onUpdate = nullptr;
+    };
+    Frame();
+    EXPECT_EQ(Take(),
+              (Lines{"first.Update", "late.Awake", "late.OnEnable", "second.Update",
+                     "first.OnDisable", "late.OnDisable", "first.OnDestroy", "late.OnDestroy"}));
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"second.Update"}));
+    EXPECT_EQ(board->childCount(), 201);
+}

@@ -1,7 +1,8 @@
 #pragma once
 // One physical die: reads which face is up from the heights of its six face markers, throws
-// itself from its rest pose, and presents its result (to the camera and back to the rest pose).
-// The rest pose is the pose the die has at creation.
+// itself from its rest place, picked up in any one of its 24 quarter turns, and presents its
+// result (to the camera and back to the rest pose). The rest pose is the pose the die has at
+// creation.
 
 #include <array>
 #include <functional>
@@ -34,7 +35,8 @@ class DiceStat : public engine::Component {
     engine::Rigidbody* rb = nullptr;
     int side = 1;
 
-    // Throws from the rest pose; a die still in motion is not thrown again.
+    // Throws from the rest place, turned by a seeded draw; a die still in motion is not thrown
+    // again.
     void RollDie();
     // True unless the rigid body is asleep. A die held out of the physics (kinematic: at rest
     // between throws, or presenting) is not rolling, nor is a die without a body.

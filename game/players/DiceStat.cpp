@@ -50,10 +50,44 @@ float DiceStat::MarkerHeight(int index) const {
     return marker->GetTransform().position().y;
 }
 
+// Cheap checks first: a still die costs a few comparisons and one world matrix.
+bool DiceStat::UnchangedSinceLastReading() const {
+    if (!last_.valid || side != last_.side) return false;
+    for (std::size_t i = 0; i < diceSides.size(); ++i) {
+        const std::weak_ptr<engine::GameObject>& now = diceSides[i].Weak();
+        const std::weak_ptr<engine::GameObject>& then = last_.markers[i];
+        if (now.owner_before(then) || then.owner_before(now)) return false;  // another marker
+        const engine::GameObject* marker = last_.marker[i];
+        if (!marker) continue;  // missing then, missing still
+        if (now.expired() || marker->GetParent() != gameObject()) return false;
+        if (marker->GetTransform().localPosition() != last_.markerAt[i]) return false;
+    }
+    return transform().LocalToWorldMatrix() == last_.pose;
+}
+
+void DiceStat::RememberReading() {
+    last_.valid = true;
+    last_.side = side;
+    last_.pose = transform().LocalToWorldMatrix();
+    for (std::size_t i = 0; i < diceSides.size(); ++i) {
+        last_.markers[i] = diceSides[i].Weak();
+        const engine::GameObject* marker = diceSides[i].Get();
+        last_.marker[i] = marker;
+        if (!marker) continue;
+        // A marker elsewhere than on the die moves without it.
+        if (marker->GetParent() != gameObject()) last_.valid = false;
+        last_.markerAt[i] = marker->GetTransform().localPosition();
+    }
+}
+
 void DiceStat::DetectSide() {
     if (side < 1 || side > 6) side = 1;
+    // The scan is a function of the die's pose, its markers and the side it starts from, and
+    // a scan from its own result changes nothing: a still die keeps its face unread.
+    if (UnchangedSinceLastReading()) return;
     for (int i = 0; i < 6; ++i)
         if (MarkerHeight(i) > MarkerHeight(side - 1)) side = i + 1;
+    RememberReading();
 }
 
 bool DiceStat::IsRolling() const {

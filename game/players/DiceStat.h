@@ -6,7 +6,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -47,7 +49,8 @@ class DiceStat : public engine::Component {
     // Back to the rest pose at once, held there out of the physics.
     void ResetDie();
     // The face-detection step: side becomes the face whose marker is highest (on equal
-    // heights the earlier choice stays). Missing markers take no part.
+    // heights the earlier choice stays). Missing markers take no part. While neither the die,
+    // its markers nor side have changed since the last step, the markers are not read again.
     void DetectSide();
 
   protected:
@@ -55,7 +58,21 @@ class DiceStat : public engine::Component {
     void Update() override;
 
   private:
+    // What the last scan of the markers was made from, and the side it came to.
+    struct Reading {
+        bool valid = false;
+        int side = 0;
+        glm::mat4 pose{0.0f};  // the die's, in the world
+        std::array<std::weak_ptr<engine::GameObject>, 6> markers;
+        std::array<const engine::GameObject*, 6> marker{};  // while alive
+        std::array<glm::vec3, 6> markerAt{};                // on the die
+    };
+
     float MarkerHeight(int index) const;
+    bool UnchangedSinceLastReading() const;
+    void RememberReading();
+
+    Reading last_;
 };
 
 }  // namespace aqar

@@ -9,14 +9,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/HeadlessLoop.h"
-#include "game/content/ContentLoader.h"
 #include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
 #include "game/players/DiceController.h"
 #include "game/players/DiceStat.h"
-#include "game/scenes/BoardBuilder.h"
 #include "game/scenes/DiceBuilder.h"
 
 namespace dicetest {
@@ -82,7 +80,6 @@ DiceTally ThrowAndCount(unsigned seed, int throws) {
     engine::SceneManager::ClearRegistry();
     engine::Random::InitState(seed);
     engine::LogCapture log;
-    aqar::BoardBuilder::Build(aqar::ContentLoader::LoadEmbedded());
     aqar::DiceController* dice = aqar::DiceBuilder::Build();
     for (aqar::DiceStat* die : {dice->die1, dice->die2}) die->showDuration = die->showDelay = 0;
     int announced = 0, total = 0;

@@ -29,8 +29,9 @@ struct DiceTally {
 };
 
 // Throws the dice through the controller `throws` times from the seed, counting what each
-// announcement says. The presentation is cut to nothing so the count runs fast; the throw,
-// the rest and the reading are the game's own.
+// announcement says. The presentation is cut to nothing and the board left out (the dice's
+// tray is closed, they never meet it) so the count runs fast; the throw, the rest and the
+// reading are the game's own.
 DiceTally ThrowAndCount(unsigned seed, int throws);
 
 // Chi-square 1% limits.

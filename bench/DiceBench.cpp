@@ -1,10 +1,13 @@
-// The board scene's dice: how much game time a throw takes to come to rest, and what one
-// physics step costs with the two dice, their tray and the shipped board's squares.
+// The board scene's dice: how much game time a throw takes to come to rest, what one
+// physics step costs with the two dice, their tray and the shipped board's squares, and what
+// reading their faces costs in a frame.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -75,8 +78,7 @@ void BM_DiceThrowToRest(benchmark::State& state) {
         for (int i = 0; i < kThrows; ++i) {
             board.dice->OnRollDice(true);
             const float thrownAt = engine::Time::time();
-            if (!engine::HeadlessLoop::RunUntil([&] { return board.dice->rolls == 0; },
-                                                kMaxFrames))
+            if (!engine::HeadlessLoop::RunUntil([&] { return board.dice->rolls == 0; }, kMaxFrames))
                 ++stuck;
             const double seconds = engine::Time::time() - thrownAt;
             rest.push_back(seconds);
@@ -117,5 +119,23 @@ void BM_DicePhysicsStepAtRest(benchmark::State& state) {
     for (auto _ : state) board.world->Step(engine::Physics::kFixedStep);
 }
 BENCHMARK(BM_DicePhysicsStepAtRest);
+
+// A frame's face readings (each die's own step, then the controller's), with the dice lying
+// still (range 0) or turned to a new pose before each frame, as a tumble turns them (1).
+void BM_DiceFacesPerFrame(benchmark::State& state) {
+    DiceOnBoard board(11);
+    const bool moving = state.range(0) != 0;
+    aqar::DiceStat* dice[2] = {board.dice->die1, board.dice->die2};
+    const glm::quat turn = glm::angleAxis(0.1f, glm::normalize(glm::vec3(1, 2, 3)));
+    for (auto _ : state) {
+        if (moving)
+            for (aqar::DiceStat* die : dice)
+                die->transform().SetRotation(die->transform().rotation() * turn);
+        for (int read = 0; read < 2; ++read)
+            for (aqar::DiceStat* die : dice) die->DetectSide();
+        benchmark::DoNotOptimize(dice[0]->side + dice[1]->side);
+    }
+}
+BENCHMARK(BM_DiceFacesPerFrame)->Arg(0)->Arg(1);
 
 }  // namespace

@@ -1,11 +1,14 @@
 #pragma once
 // One physical die: reads which face is up from the heights of its six face markers, throws
-// itself from its rest pose, and presents its result (to the camera and back to the rest pose).
-// The rest pose is the pose the die has at creation.
+// itself from its rest place, picked up in any one of its 24 quarter turns, and presents its
+// result (to the camera and back to the rest pose). The rest pose is the pose the die has at
+// creation.
 
 #include <array>
 #include <functional>
+#include <memory>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -34,7 +37,8 @@ class DiceStat : public engine::Component {
     engine::Rigidbody* rb = nullptr;
     int side = 1;
 
-    // Throws from the rest pose; a die still in motion is not thrown again.
+    // Throws from the rest place, turned by a seeded draw; a die still in motion is not thrown
+    // again.
     void RollDie();
     // True unless the rigid body is asleep. A die held out of the physics (kinematic: at rest
     // between throws, or presenting) is not rolling, nor is a die without a body.
@@ -45,7 +49,8 @@ class DiceStat : public engine::Component {
     // Back to the rest pose at once, held there out of the physics.
     void ResetDie();
     // The face-detection step: side becomes the face whose marker is highest (on equal
-    // heights the earlier choice stays). Missing markers take no part.
+    // heights the earlier choice stays). Missing markers take no part. While neither the die,
+    // its markers nor side have changed since the last step, the markers are not read again.
     void DetectSide();
 
   protected:
@@ -53,7 +58,21 @@ class DiceStat : public engine::Component {
     void Update() override;
 
   private:
+    // What the last scan of the markers was made from, and the side it came to.
+    struct Reading {
+        bool valid = false;
+        int side = 0;
+        glm::mat4 pose{0.0f};  // the die's, in the world
+        std::array<std::weak_ptr<engine::GameObject>, 6> markers;
+        std::array<const engine::GameObject*, 6> marker{};  // while alive
+        std::array<glm::vec3, 6> markerAt{};                // on the die
+    };
+
     float MarkerHeight(int index) const;
+    bool UnchangedSinceLastReading() const;
+    void RememberReading();
+
+    Reading last_;
 };
 
 }  // namespace aqar

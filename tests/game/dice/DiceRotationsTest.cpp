@@ -125,3 +125,27 @@ TEST_F(DieFaces, OnEqualHeightsTheEarlierChoiceStays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A die lying still is not read again, yet what the reading depends on still counts: a marker
+// moved or removed, or a side set by hand.
+TEST_F(DieFaces, AStillDieReadsAgainWhenAMarkerOrItsSideChanges) {
+    die->DetectSide();
+    EXPECT_EQ(die->side, 5);
+    die->DetectSide();
+    EXPECT_EQ(die->side, 5);
+    engine::GameObject* three = die->diceSides[2].Get();
+    three->GetTransform().SetLocalPosition({0, aqar::DiceBuilder::kModelSide, 0});
+    die->DetectSide();
+    EXPECT_EQ(die->side, 3) << "moved marker";
+    die->side = 1;
+    die->DetectSide();
+    EXPECT_EQ(die->side, 3) << "side set by hand";
+    engine::GameObject::Destroy(three);
+    engine::Engine::Frame(1.0f / 60);
+    die->DetectSide();
+    EXPECT_EQ(die->side, 5) << "removed marker";
+}
+
+}  // namespace

@@ -87,7 +87,7 @@ std::string Wins(Page& page, const json& run, const std::string& id) {
     std::vector<Bar> bars;
     for (const json& row : run["wins"]["bySeat"]) {
         const std::size_t seat = row["seat"].get<std::size_t>();
-        bars.push_back({SeatLabel(seat) + " · " + KindLabel(row["kind"]), row["share"].get<double>() * 100,
+        bars.push_back({SeatLabel(seat) + " (" + KindLabel(row["kind"]) + ")", row["share"].get<double>() * 100,
                         kSeatColours[seat % 4], row["low"].get<double>() * 100,
                         row["high"].get<double>() * 100, Percent(row["share"].get<double>())});
     }

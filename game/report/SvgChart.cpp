@@ -86,7 +86,7 @@ std::string YTicks(const Axis& y, double left, double right, int count = 5) {
     std::string out;
     for (double v = std::ceil(y.lo / step) * step; v <= y.hi + step * 1e-9; v += step) {
         out += Line(left, y(v), right, y(v), kGrid);
-        out += Text(left - 6, y(v) + 4, Figure(v, DecimalsFor(step)), "left", 11, kMuted);
+        out += Text(left - 6, y(v) + 4, Figure(v, DecimalsFor(step)), "right", 11, kMuted);
     }
     return out;
 }
@@ -130,9 +130,8 @@ std::string BarChart(const std::string& id, const std::vector<Bar>& bars, int wi
             out += Line(v(b.high), y + 7, v(b.high), y + rowH - 7, kInk, 1.5);
         }
         out += Text(width - 8, y + rowH / 2 + 5, b.label, "right", 13);
-        const double noteAt = std::min(x1, b.high >= 0 ? v(b.high) : x1) - 6;
-        out += Text(std::max(4.0, noteAt), y + rowH / 2 + 4, b.note.empty() ? Figure(b.value, 1) : b.note,
-                    "left", 11, kMuted);
+        out += Text(noteW - 8, y + rowH / 2 + 4, b.note.empty() ? Figure(b.value, 1) : b.note, "right", 11,
+                    kMuted);
     }
     return out + "</svg>";
 }
@@ -141,7 +140,8 @@ std::string Histogram(const std::string& id, const std::vector<Column>& columns,
                       const std::vector<Marker>& markers, const std::string& axisLabel,
                       int width) {
     const int height = 260;
-    const double left = 48, right = width - 12.0, top = 28, bottom = height - 44.0;
+    const double left = 48, right = width - 12.0, top = 16 + 16.0 * double(markers.size()),
+                 bottom = height - 44.0;
     double lo = columns.empty() ? 0 : columns.front().from, hi = columns.empty() ? 1 : columns.back().to + 1;
     double peak = 1;
     for (const Column& c : columns) peak = std::max(peak, c.value);
@@ -156,7 +156,10 @@ std::string Histogram(const std::string& id, const std::vector<Column>& columns,
     for (std::size_t i = 0; i < markers.size(); ++i) {
         const Marker& m = markers[i];
         out += Line(x(m.at), top - 4, x(m.at), bottom, m.colour, 2, " stroke-dasharray=\"5 3\"");
-        out += Text(x(m.at) + 4, top - 8 + 14.0 * double(i), m.label, "left", 12, m.colour, true);
+        // A legend in the top corner: the lines may stand close together.
+        out += Line(right - 22, 14 + 16.0 * double(i), right, 14 + 16.0 * double(i), m.colour, 2,
+                    " stroke-dasharray=\"5 3\"");
+        out += Text(right - 28, 18 + 16.0 * double(i), m.label, "right", 12, m.colour, true);
     }
     out += Text((left + right) / 2, height - 8, axisLabel, "middle", 12, kMuted);
     return out + "</svg>";

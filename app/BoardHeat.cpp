@@ -23,8 +23,8 @@
 namespace aqar {
 
 HeatTint HeatColour(float t) {
-    // Pale cream through amber to a deep red.
-    const glm::vec3 stops[] = {{1.00f, 0.97f, 0.86f}, {0.98f, 0.75f, 0.30f}, {0.80f, 0.18f, 0.12f}};
+    // Near white through amber to a light red that dark text still reads on.
+    const glm::vec3 stops[] = {{1.00f, 0.99f, 0.94f}, {1.00f, 0.80f, 0.42f}, {0.94f, 0.36f, 0.24f}};
     t = std::clamp(t, 0.0f, 1.0f);
     const float at = t * 2.0f;
     const int i = std::min(1, static_cast<int>(at));
@@ -44,11 +44,25 @@ void TintSquares(Board& board, const std::vector<double>& shares) {
     }
 }
 
+// Tints the board's squares once they are all created and collected by the board.
+class HeatTinter : public engine::Component {
+  public:
+    engine::Handle<Board> board;
+    std::vector<double> shares;
+
+  protected:
+    void Start() override {
+        if (Board* b = board.Get()) TintSquares(*b, shares);
+    }
+};
+
 // The board alone, seen from above: no seats, no dice, no HUD.
 void BuildHeatScene(const BoardContent& content, const std::vector<double>& shares) {
     Board* board = BoardBuilder::Build(content, nullptr);
     ViewController* view = CameraBuilder::Build(nullptr, BoardBounds::FromContent(content));
-    if (board) TintSquares(*board, shares);
+    auto* tinter = engine::GameObject::Create("HeatTinter")->AddComponent<HeatTinter>();
+    tinter->board = engine::HandleOf(board);
+    tinter->shares = shares;
     if (!view) return;
     view->duration = 0.01f;
     view->ChangeView();

@@ -66,7 +66,7 @@ std::string ContentLabel(const std::optional<std::string>& dir) {
 bool WriteBalanceReport(const ReportRequest& request, const std::vector<ReportRun>& runs,
                         std::ostream& warn, std::string* error) {
     if (runs.empty() || runs.front().games.empty())
-        return Refuse(error, "no games were played, so there is nothing to report; no report written");
+        return Refuse(error, "no game ran to its end, so there is nothing to report; no report written");
     for (const ReportRun& run : runs)
         if (run.games.size() != runs.front().games.size())
             return Refuse(error, "the runs to compare played different numbers of games; no report written");

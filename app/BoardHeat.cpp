@@ -78,8 +78,11 @@ bool RenderBoardHeat(const BoardContent& content, const std::vector<double>& sha
         BuildHeatScene(content, shares);
     });
     engine::WindowOptions window;
-    window.width = 960;
-    window.height = 960;
+    // The board's own proportions, so the picture holds little table around it.
+    const glm::vec3 size = BoardBounds::FromContent(content).size();
+    window.width = 1200;
+    window.height = size.x > 0 ? std::clamp(static_cast<int>(std::lround(1200.0f * size.z / size.x)), 400, 1600)
+                               : 1200;
     window.frames = 30;
     window.screenshotPath = path;
     window.allowOffscreen = true;

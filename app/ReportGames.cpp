@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/tween/Tweens.h"
 #include "game/report/StatsCollector.h"
 #include "game/scenes/MainScene.h"
 
@@ -22,10 +23,12 @@ std::vector<GameStats> PlayGamesForReport(const BoardContent& content, const Rep
         GameRunOptions run;
         run.seats = seats;
         run.maxTurns = options.maxTurns;
+        run.dice = options.physicsDice ? DiceMode::PHYSICS : DiceMode::RANDOM;
+        run.presentationSpeed = engine::Tweens::kInstant;
         const GameRunResult result = PlayHeadlessGame(run);
         GameStats stats = collector.stats();
         stats.turns = result.turns;
-        if (result.winner.empty()) stats.winnerSeat = -1;
+        stats.winnerSeat = result.winnerSeat;
         games.push_back(std::move(stats));
     }
     engine::Engine::Reset();

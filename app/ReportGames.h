@@ -1,5 +1,6 @@
 #pragma once
-// Games played one after another in this process for a report, each with its own collector.
+// Games played one after another in this process for a report, each with its own collector,
+// as `aqar simulate` plays them: the presentation takes no time.
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@ struct ReportGamesOptions {
     std::uint64_t firstSeed = 1;
     int games = 1;
     int maxTurns = 2000;
+    bool physicsDice = false;  // false: faces drawn from the seed, as `aqar simulate` does
 };
 
 // Plays seeds firstSeed .. firstSeed + games - 1 on the content, each from a fresh engine.

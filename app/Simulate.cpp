@@ -27,6 +27,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "game/content/ContentError.h"
+#include "game/report/StatsCollector.h"
 
 namespace aqar {
 
@@ -61,6 +62,7 @@ struct Plan {
     std::uint64_t firstSeed = 1;
     int games = 0;
     int jobs = 1;
+    bool collect = false;  // each game counts itself for a balance report
 };
 
 // The options as a plan, or one line on standard error and nothing.
@@ -89,6 +91,7 @@ std::optional<Plan> MakePlan(const SimulateOptions& options) {
     plan.games = options.games;
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     plan.jobs = std::min(options.jobs > 0 ? options.jobs : cores, options.games);
+    plan.collect = options.balance.report.has_value();
     return plan;
 }
 
@@ -104,6 +107,8 @@ void CrashIfAsked(std::uint64_t seed) {
     CrashIfAsked(seed);
     engine::Log::SetPrinting(false);
     engine::Random::InitState(seed);
+    // Before the scene loads, so that its listeners come first.
+    std::unique_ptr<StatsCollector> stats = plan.collect ? CollectGame(plan.seats, seed) : nullptr;
     const GameRunResult r = PlayHeadlessGame(plan.run);
     const GameOutcome outcome = r.winnerSeat >= 0 ? GameOutcome::WINNER
                                 : r.stalled       ? GameOutcome::STALLED
@@ -114,6 +119,7 @@ void CrashIfAsked(std::uint64_t seed) {
          << ' ' << r.bankruptSeats.size();
     for (int seat : r.bankruptSeats) line << ' ' << seat;
     line << '\n' << r.winner << '\n';
+    if (stats) line << StatsLine(*stats, r.turns, r.winnerSeat) << '\n';
     const std::string text = line.str();
     const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     _exit(written ? 0 : 1);
@@ -132,6 +138,7 @@ bool ReadResult(const std::string& text, SimulatedGame& game) {
         if (!(in >> seat)) return false;
     in.ignore(1);
     std::getline(in, game.winner);
+    std::getline(in, game.stats);
     return in.good() || in.eof();
 }
 
@@ -281,33 +288,62 @@ void AddSimulateOptions(CLI::App& simulate, SimulateOptions& options) {
                         "A game reaching this many turns ends without a winner (default 2000)")
         ->check(Decimal(1, 10000000));
     simulate.add_option("--out", options.out, "Also write the summary and every game as JSON");
+    AddBalanceOptions(simulate, options.balance);
 }
+
+namespace {
+RunSummary NewRun(const Plan& plan, const SimulateOptions& options) {
+    RunSummary run;
+    run.seats = plan.seats;
+    run.firstSeed = plan.firstSeed;
+    run.dice = options.dice;
+    run.maxTurns = options.maxTurns;
+    run.jobs = plan.jobs;
+    for (int i = 0; i < plan.games; ++i)
+        run.games.push_back({plan.firstSeed + static_cast<std::uint64_t>(i), plan.seats});
+    return run;
+}
+
+bool Play(const Plan& plan, RunSummary& run) {
+    const Clock::time_point start = Clock::now();
+    if (!PlayAll(plan, run.games)) {
+        std::cerr << "aqar simulate: cannot start a game process: " << std::strerror(errno) << "\n";
+        return false;
+    }
+    run.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return true;
+}
+}  // namespace
 
 int RunSimulate(const SimulateOptions& options,
                 const std::function<void(const BoardContent&)>& registerScenes) {
     const std::optional<Plan> plan = MakePlan(options);
     if (!plan) return 2;
+    std::optional<BoardContent> against;
+    if (!CheckBalanceOptions(options.balance, &against, std::cerr)) return 2;
+    BoardContent content;
     try {
-        registerScenes(LoadContentFor(options.content));
+        content = LoadContentFor(options.content);
+        registerScenes(content);
     } catch (const ContentError& e) {
         std::cerr << "aqar simulate: " << e.what() << "\n";
         return 2;
     }
-    RunSummary run;
-    run.seats = plan->seats;
-    run.firstSeed = plan->firstSeed;
-    run.dice = options.dice;
-    run.maxTurns = options.maxTurns;
-    run.jobs = plan->jobs;
-    for (int i = 0; i < plan->games; ++i)
-        run.games.push_back({plan->firstSeed + static_cast<std::uint64_t>(i), plan->seats});
-    const Clock::time_point start = Clock::now();
-    if (!PlayAll(*plan, run.games)) {
-        std::cerr << "aqar simulate: cannot start a game process: " << std::strerror(errno) << "\n";
-        return 1;
+    RunSummary run = NewRun(*plan, options);
+    if (!Play(*plan, run)) return 1;
+    const int status = Report(options, run);
+    if (!options.balance.report) return status;
+    std::optional<RunSummary> other;
+    if (against) {
+        registerScenes(*against);
+        other = NewRun(*plan, options);
+        if (!Play(*plan, *other)) return 1;
+        std::cout << "\nagainst " << *options.balance.against << ":\n";
+        WriteSummaryText(*other, std::cout);
     }
-    run.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    return Report(options, run);
+    const BalanceRun base{options.content, &content, &run};
+    const BalanceRun second{options.balance.against, against ? &*against : nullptr, other ? &*other : nullptr};
+    return WriteSimulationReport(options.balance, base, second, std::cout, std::cerr) ? status : 1;
 }
 
 }  // namespace aqar

@@ -19,6 +19,7 @@ class App;
 namespace aqar {
 
 class StatsCollector;
+struct RunSummary;
 
 struct BalanceOptions {
     std::optional<std::string> report;   // the folder of the report
@@ -37,5 +38,19 @@ std::unique_ptr<StatsCollector> CollectGame(const std::string& seats, std::uint6
 // The counts of a finished game as one line of JSON, with the run's own count of turns.
 std::string StatsLine(const StatsCollector& collector, int turns, int winnerSeat);
 std::optional<GameStats> ParseStatsLine(const std::string& line);
+
+// One simulated run for the report: its content folder (none: the built-in board), the content
+// and the games; a run without content is no run.
+struct BalanceRun {
+    std::optional<std::string> dir;
+    const BoardContent* content = nullptr;
+    const RunSummary* run = nullptr;
+};
+
+// Writes the report of the base run, beside the second when it has one. Games that crashed are
+// left out (on err), and with two runs only the seeds both played are kept. False, with one
+// line on err, when there is nothing to report or the folder cannot be written.
+bool WriteSimulationReport(const BalanceOptions& options, const BalanceRun& base,
+                           const BalanceRun& against, std::ostream& out, std::ostream& err);
 
 }  // namespace aqar

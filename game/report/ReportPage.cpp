@@ -25,7 +25,9 @@ p.note{color:#6b7280;font-size:13px;margin:6px 0}
 .pair{display:flex;gap:18px;flex-wrap:wrap}
 .pair>div{flex:1;min-width:560px}
 .heat{display:flex;gap:16px;align-items:flex-start;flex-wrap:wrap}
-.heat img{width:560px;border-radius:8px;border:1px solid #e5e7eb}
+.heat img{width:560px;border-radius:8px;border:1px solid #e5e7eb;display:block}
+.legend{display:flex;align-items:center;gap:8px;font-size:13px;color:#374151;margin-top:6px;width:560px}
+.ramp{flex:1;height:12px;border-radius:6px;border:1px solid #e5e7eb;background:linear-gradient(to left,#fffcf0,#ffcc6b,#f05c3d)}
 table{border-collapse:collapse;font-size:13px}
 th,td{padding:3px 8px;border-bottom:1px solid #e5e7eb;text-align:right}
 th{background:#f9fafb;color:#374151}
@@ -122,14 +124,27 @@ std::string Length(Page& page, const json& run, const std::string& id) {
            Figure(len["max"].get<double>()) + " دورا.</p>";
 }
 
+// The tint's scale under the picture: the least visited square's share to the most's.
+std::string HeatLegend(const json& land) {
+    double lo = 1, hi = 0;
+    for (const json& r : land["squares"]) {
+        lo = std::min(lo, r["share"].get<double>());
+        hi = std::max(hi, r["share"].get<double>());
+    }
+    return "<div class=\"legend\"><span>" + Percent(lo, 2) +
+           "</span><span class=\"ramp\"></span><span>" + Percent(hi, 2) + "</span></div>";
+}
+
 std::string Landings(Page& page, const json& run, const std::string& id, const std::string& png) {
     const json& land = run["landings"];
     std::string out = "<div class=\"heat\">";
     if (png.empty())
         out += "<p class=\"note\">لم تُرسم صورة اللوحة في هذا التشغيل (لا يوجد سياق رسم).</p>";
     else
-        out += page.Chart(id, "<img id=\"" + id + "\" alt=\"اللوحة ملونة بتكرار الوقوف\" src=\"data:image/png;base64," +
-                                  Base64(png) + "\">");
+        out += "<div>" +
+               page.Chart(id, "<img id=\"" + id + "\" alt=\"اللوحة ملونة بتكرار الوقوف\" src=\"data:image/png;base64," +
+                                  Base64(png) + "\">") +
+               HeatLegend(land) + "</div>";
     std::vector<json> rows(land["squares"].begin(), land["squares"].end());
     std::sort(rows.begin(), rows.end(), [](const json& a, const json& b) { return a["rank"] < b["rank"]; });
     out += "<table>" + Head({"الترتيب", "المربع", "الحصة", "المحسوبة", "لكل لعبة", "z"});

@@ -96,15 +96,25 @@ json Bankruptcies(const std::vector<GameStats>& games) {
             {"histogram", Histogram(turns)}};
 }
 
-json PerGameCounts(const std::vector<GameStats>& games,
-                   std::map<std::string, int> GameStats::*field) {
+// Every known key, zeros included, so a run shows what never happened; then any other keys.
+json PerGameCounts(const std::vector<GameStats>& games, std::map<std::string, int> GameStats::*field,
+                   const std::vector<std::string>& known) {
     std::map<std::string, long long> totals;
     for (const GameStats& g : games)
         for (const auto& [key, count] : g.*field) totals[key] += count;
     json out;
-    for (const auto& [key, total] : totals) out[key] = Round(PerGame(double(total), games.size()), 3);
+    for (const std::string& key : known) out[key] = Round(PerGame(double(totals[key]), games.size()), 3);
+    for (const auto& [key, total] : totals)
+        if (!out.contains(key)) out[key] = Round(PerGame(double(total), games.size()), 3);
     return out;
 }
+
+const std::vector<std::string> kActions{
+    "purchases",    "auctions",      "auctionSales",  "trades",         "upgrades",
+    "mortgages",    "redemptions",   "fundraisings",  "bankruptcies",   "luckCards",
+    "courtCards",   "prisonEntries", "bailPaid",      "jailCardsUsed",  "rolledOut",
+    "prisonTurnsStayed", "clubMemberships"};
+const std::vector<std::string> kCardKinds{"gain", "pay", "move", "prison", "skip", "jailCard"};
 }  // namespace
 
 json SummariseRun(const std::vector<GameStats>& games, const BoardContent& content,
@@ -121,8 +131,8 @@ json SummariseRun(const std::vector<GameStats>& games, const BoardContent& conte
     out["rent"] = summary::Rent(games, content);
     out["money"] = summary::Money(games);
     out["bankruptcies"] = Bankruptcies(games);
-    out["actions"] = PerGameCounts(games, &GameStats::actions);
-    out["cards"] = PerGameCounts(games, &GameStats::cards);
+    out["actions"] = PerGameCounts(games, &GameStats::actions, kActions);
+    out["cards"] = PerGameCounts(games, &GameStats::cards, kCardKinds);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #   TWICE         runs again into DIR-again: summary.json and report.html must be the same
 #   MAX_Z         the landings' largest |z| against the exact frequencies must stay below it
 #   HEAT          board-heat.png must be there
+#   FOREIGN       DIR already holds a file of someone else's, which must stay as it was
 separate_arguments(args UNIX_COMMAND "${ARGS}")
 if(NOT DEFINED STATUS)
   set(STATUS 0)
@@ -12,6 +13,7 @@ endif()
 
 function(run_into dir)
   file(REMOVE_RECURSE ${dir})
+  file(REMOVE_RECURSE ${dir}-again)
   execute_process(COMMAND ${PROGRAM} simulate ${args} --report ${dir}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status STREQUAL "${STATUS}")
@@ -25,6 +27,19 @@ function(run_into dir)
   endif()
 endfunction()
 
+if(FOREIGN)
+  file(REMOVE_RECURSE ${DIR})
+  file(WRITE ${DIR}/notes.txt "mine")
+  execute_process(COMMAND ${PROGRAM} simulate ${args} --report ${DIR}
+                  RESULT_VARIABLE status ERROR_VARIABLE err)
+  file(READ ${DIR}/notes.txt notes)
+  file(GLOB left ${DIR}/*)
+  list(LENGTH left count)
+  if(status EQUAL 0 OR NOT notes STREQUAL "mine" OR NOT count EQUAL 1)
+    message(FATAL_ERROR "a folder of other files was written to (status ${status}): ${err}")
+  endif()
+  return()
+endif()
 run_into(${DIR})
 if(NO_REPORT)
   if(EXISTS ${DIR})

@@ -50,12 +50,14 @@ TEST(BoardHeatRender, SquaresTakeTheTintOfTheirShare) {
     std::string error;
     const Picture even = Draw(std::vector<double>(34, 1.0 / 34), "board-heat-even.png", &error);
     if (even.width == 0 && error.find("display") != std::string::npos) GTEST_SKIP() << error;
-    ASSERT_EQ(even.width, 960) << error;
-    EXPECT_EQ(even.height, 960);
+    ASSERT_EQ(even.width, 1200) << error;
+    // The board's proportions: wider than tall, little table around it.
+    EXPECT_GT(even.height, 700);
+    EXPECT_LT(even.height, 1200);
     std::vector<double> shares(34, 0.02);
     for (int square : {3, 12, 20, 29}) shares[square] = 0.08;  // one hot square on each side
     const Picture hot = Draw(shares, "board-heat.png", &error);
-    ASSERT_EQ(hot.width, 960) << error;
+    ASSERT_EQ(hot.width, 1200) << error;
     EXPECT_GT(hot.hot, even.hot + 4000) << "the hot squares are not drawn red";
     EXPECT_GT(hot.pale, even.pale + 20000) << "the cold squares are not drawn pale";
 }

@@ -82,7 +82,7 @@ TEST(BalanceReport, NothingToReportIsAnErrorAndLeavesNoFolder) {
     std::string error;
     std::vector<aqar::ReportRun> none{{"x", Runs()[0].content, {}}};
     EXPECT_FALSE(aqar::WriteBalanceReport(Request(dir), none, warn, &error));
-    EXPECT_NE(error.find("no games"), std::string::npos) << error;
+    EXPECT_NE(error.find("no game ran"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(dir));
     for (const fs::directory_entry& e : fs::directory_iterator(dir.parent_path()))
         EXPECT_EQ(e.path().filename().string().find(".aqar-report-empty"), std::string::npos);

@@ -28,6 +28,8 @@ void to_json(nlohmann::json& out, const GameStats& game) {
            {"seats", game.seats},
            {"landings", game.landings},
            {"landingDepth", game.landingDepth},
+           {"diceMoves", game.diceMoves},
+           {"draws", game.draws},
            {"rent", game.rent},
            {"invested", game.invested},
            {"actions", game.actions},
@@ -41,6 +43,8 @@ void from_json(const nlohmann::json& in, GameStats& game) {
     in.at("seats").get_to(game.seats);
     in.at("landings").get_to(game.landings);
     in.at("landingDepth").get_to(game.landingDepth);
+    in.at("diceMoves").get_to(game.diceMoves);
+    in.at("draws").get_to(game.draws);
     in.at("rent").get_to(game.rent);
     in.at("invested").get_to(game.invested);
     in.at("actions").get_to(game.actions);

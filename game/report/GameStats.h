@@ -30,6 +30,10 @@ struct GameStats {
     std::vector<int> landings;  // per square
     // Entry t: tokens that landed more than t times; a landing's place in its token's walk.
     std::vector<int> landingDepth;
+    // Per square: dice moves that started there (a token's first from the start square), and
+    // luck or court cards drawn there.
+    std::vector<int> diceMoves;
+    std::vector<int> draws;
     std::vector<long long> rent;      // per square: rent its owners were paid
     std::vector<long long> invested;  // per square: paid for the deed and its addons
     // Named counts: purchases, auctions, trades, upgrades, prison entries and so on.

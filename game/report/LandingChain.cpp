@@ -1,5 +1,6 @@
 #include "game/report/LandingChain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -33,8 +34,20 @@ LandingChain::LandingChain(const BoardContent& content, double payShare) {
     if (n == 0) return;
     prison_ = ChanceCard::prisonSquare % n;
     next_.resize(static_cast<std::size_t>(n));
-    for (int s = 0; s < n; ++s) next_[static_cast<std::size_t>(s)] = AfterLanding(s, content, payShare);
-    first_ = DiceMove(0, false);
+    dice_.resize(static_cast<std::size_t>(n));
+    cards_.resize(static_cast<std::size_t>(n));
+    for (int s = 0; s < n; ++s) {
+        const auto at = static_cast<std::size_t>(s);
+        const bool jailed = content.squares[at].squareType == SquareType::PRISON;
+        dice_[at] = jailed ? PrisonExit(s, payShare) : DiceMove(s, false);
+        cards_[at] = CardMoves(s, content);
+        // The cards that move nothing leave the token to the dice.
+        double moved = 0;
+        for (double p : cards_[at]) moved += p;
+        next_[at] = cards_[at];
+        AddScaled(next_[at], dice_[at], 1.0 - moved);
+    }
+    first_ = dice_[0];
 }
 
 Row LandingChain::DiceMove(int from, bool doublesOnly) const {
@@ -50,30 +63,24 @@ Row LandingChain::DiceMove(int from, bool doublesOnly) const {
     return row;
 }
 
-Row LandingChain::AfterLanding(int square, const BoardContent& content, double payShare) const {
+// Turns that stay make no landing: the next landing is the way out, paid or by a double.
+Row LandingChain::PrisonExit(int square, double payShare) const {
+    const double pay = std::clamp(payShare, 0.0, 1.0), doubleOut = (1.0 - pay) / 6.0;
+    Row row(static_cast<std::size_t>(squares()), 0.0);
+    AddScaled(row, DiceMove(square, false), pay / (pay + doubleOut));
+    AddScaled(row, DiceMove(square, true), doubleOut / (pay + doubleOut));
+    return row;
+}
+
+Row LandingChain::CardMoves(int square, const BoardContent& content) const {
     const int n = squares();
-    const SquareType type = content.squares[static_cast<std::size_t>(square)].squareType;
-    if (type == SquareType::PRISON) {
-        // Turns that stay make no landing: the next landing is the way out.
-        const double pay = payShare, doubleOut = (1.0 - payShare) / 6.0;
-        Row row(static_cast<std::size_t>(n), 0.0);
-        AddScaled(row, DiceMove(square, false), pay / (pay + doubleOut));
-        AddScaled(row, DiceMove(square, true), doubleOut / (pay + doubleOut));
-        return row;
-    }
-    if (type != SquareType::LUCK && type != SquareType::COURT) return DiceMove(square, false);
-    const auto& deck =
-        type == SquareType::LUCK ? content.cardDeck.luckCards : content.cardDeck.courtCards;
     Row row(static_cast<std::size_t>(n), 0.0);
-    if (deck.empty()) return DiceMove(square, false);
-    const Row stay = DiceMove(square, false);
-    const double each = 1.0 / static_cast<double>(deck.size());
+    const SquareType type = content.squares[static_cast<std::size_t>(square)].squareType;
+    if (type != SquareType::LUCK && type != SquareType::COURT) return row;
+    const auto& deck = type == SquareType::LUCK ? content.cardDeck.luckCards : content.cardDeck.courtCards;
     for (const CardDef& card : deck) {
         const int target = CardTarget(card, n);
-        if (target < 0)
-            AddScaled(row, stay, each);
-        else
-            row[static_cast<std::size_t>(target)] += each;
+        if (target >= 0) row[static_cast<std::size_t>(target)] += 1.0 / static_cast<double>(deck.size());
     }
     return row;
 }
@@ -116,6 +123,16 @@ std::vector<double> LandingChain::Expected(const std::vector<int>& depth) const 
         for (std::size_t a = 0; a < n; ++a)
             if (at[a] > 0) AddScaled(after, next_[a], at[a]);
         at = std::move(after);
+    }
+    return expected;
+}
+
+std::vector<double> LandingChain::ExpectedNext(const std::vector<int>& diceMoves,
+                                               const std::vector<int>& draws) const {
+    Row expected(next_.size(), 0.0);
+    for (std::size_t a = 0; a < next_.size(); ++a) {
+        if (a < diceMoves.size() && diceMoves[a] > 0) AddScaled(expected, dice_[a], diceMoves[a]);
+        if (a < draws.size() && draws[a] > 0) AddScaled(expected, cards_[a], draws[a]);
     }
     return expected;
 }

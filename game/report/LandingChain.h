@@ -26,16 +26,25 @@ class LandingChain {
     // The share of all landings on each square in the long run.
     std::vector<double> Stationary() const;
     // Expected landings on each square of tokens that start on square 0, where depth[t]
-    // tokens made more than t landings.
+    // tokens made more than t landings. Tokens that stop (a bankruptcy) after a landing on a
+    // dangerous square bend this a little: the survivors' walks are not the average walk.
     std::vector<double> Expected(const std::vector<int>& depth) const;
+    // Where a dice move from a lands (from the prison: the way out), and where the cards drawn
+    // on a send the token (the moving cards' shares; the rest of the deck moves nothing).
+    const std::vector<double>& diceMove(int a) const { return dice_[static_cast<std::size_t>(a)]; }
+    const std::vector<double>& cardMove(int a) const { return cards_[static_cast<std::size_t>(a)]; }
+    // Expected landings on each square of diceMoves[a] dice moves and draws[a] cards drawn on
+    // each square a. Exact however tokens stop: a token stops or goes on before each move is
+    // drawn, and a card's move lands the token before anything else can happen.
+    std::vector<double> ExpectedNext(const std::vector<int>& diceMoves, const std::vector<int>& draws) const;
 
   private:
     std::vector<double> DiceMove(int from, bool doublesOnly) const;
-    std::vector<double> AfterLanding(int square, const BoardContent& content,
-                                     double payShare) const;
+    std::vector<double> PrisonExit(int square, double payShare) const;
+    std::vector<double> CardMoves(int square, const BoardContent& content) const;
 
     int prison_ = 24;
-    std::vector<std::vector<double>> next_;
+    std::vector<std::vector<double>> next_, dice_, cards_;
     std::vector<double> first_;
 };
 

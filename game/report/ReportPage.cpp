@@ -153,7 +153,7 @@ std::string Landings(Page& page, const json& run, const std::string& id, const s
                Cell(Percent(r["share"].get<double>(), 2)) + Cell(Percent(r["exact"].get<double>(), 2)) +
                Cell(Figure(r["perGame"].get<double>(), 2)) + Cell(Figure(r["z"].get<double>(), 1)) + "</tr>";
     out += "</table></div>";
-    return out + "<p class=\"note\">الحصة المحسوبة من قواعد الحركة نفسها (سلسلة ماركوف: نردان، مضاعفة الحركة من الحافلة، السجن، بطاقات الحظ والمحكمة التي تنقل). z: الفرق بين الوقوف في كل لعبة والمتوقع لها من أول دور، مقسوما على خطئه المعياري. أكبر |z| = " +
+    return out + "<p class=\"note\">الحصة المحسوبة من قواعد الحركة نفسها (سلسلة ماركوف: نردان، مضاعفة الحركة من الحافلة، السجن، بطاقات الحظ والمحكمة التي تنقل). z: الفرق بين الوقوف في كل لعبة والمتوقع له من السلسلة بحسب المربع الذي بدأت منه كل حركة، مقسوما على خطئه المعياري بين الألعاب. أكبر |z| = " +
            Figure(land["maxAbsZ"].get<double>(), 2) + "؛ من أدوار السجن دُفع للخروج " +
            Percent(land["payShare"].get<double>()) + ".</p>";
 }

@@ -1,6 +1,7 @@
 #include "game/report/StatsCollector.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,10 @@ namespace aqar {
 namespace {
 PlayerBehavior* AsPlayer(engine::Component* sender) {
     return dynamic_cast<PlayerBehavior*>(sender);
+}
+
+void Bump(std::vector<int>& counts, int at) {
+    if (at >= 0 && at < static_cast<int>(counts.size())) ++counts[static_cast<std::size_t>(at)];
 }
 
 Board* FindBoard() {
@@ -87,9 +92,13 @@ void StatsCollector::ListenTurns() {
     On(C::OnDeclareWinner, [this](Cp* sender, const Payload&) {
         if (PlayerBehavior* winner = AsPlayer(sender)) stats_.winnerSeat = SeatOf(winner->playerName);
     });
-    On(C::OnDrawChanceCard, [this](Cp*, const Payload& d) {
+    On(C::OnTeleport, [this](Cp* sender, const Payload&) {
+        if (PlayerBehavior* p = AsPlayer(sender)) sliding_[p->playerName] = true;
+    });
+    On(C::OnDrawChanceCard, [this](Cp* sender, const Payload& d) {
         auto* r = d.As<OnDrawChanceCardEventData>();
         if (!r) return;
+        if (PlayerBehavior* p = AsPlayer(sender)) Bump(stats_.draws, LastLanding(p->playerName));
         Count(r->cardType == Chance_Card_type::LUCK ? "luckCards" : "courtCards");
         OnCard(r->cardText);
     });
@@ -159,6 +168,8 @@ void StatsCollector::OnSetup(const std::vector<PlayerBehavior*>& players) {
     board_ = engine::HandleOf(FindBoard());
     const std::size_t squares = board_ ? board_->squares.size() : 0;
     stats_.landings.assign(squares, 0);
+    stats_.diceMoves.assign(squares, 0);
+    stats_.draws.assign(squares, 0);
     stats_.rent.assign(squares, 0);
     stats_.invested.assign(squares, 0);
     stats_.seats.clear();
@@ -193,6 +204,10 @@ void StatsCollector::OnLanded(engine::Component* sender, int toSquare) {
     PlayerBehavior* player = AsPlayer(sender);
     if (toSquare < 0 || toSquare >= static_cast<int>(stats_.landings.size()) || !player) return;
     ++stats_.landings[static_cast<std::size_t>(toSquare)];
+    // A landing ends a card's slide or a dice move from the token's last landing.
+    if (!std::exchange(sliding_[player->playerName], false))
+        Bump(stats_.diceMoves, LastLanding(player->playerName));
+    lastLanding_[player->playerName] = toSquare;
     const int walked = walked_[player->playerName]++;
     if (walked >= static_cast<int>(stats_.landingDepth.size()))
         stats_.landingDepth.resize(static_cast<std::size_t>(walked) + 1, 0);
@@ -245,6 +260,11 @@ int StatsCollector::SquareOf(const Property* deed) const {
     for (std::size_t i = 0; i < board->squares.size(); ++i)
         if (board->squares[i]->property == deed) return static_cast<int>(i);
     return -1;
+}
+
+int StatsCollector::LastLanding(const std::string& name) const {
+    auto found = lastLanding_.find(name);
+    return found == lastLanding_.end() ? 0 : found->second;  // tokens start on square 0
 }
 
 int StatsCollector::SeatOf(const std::string& name) const {

@@ -61,12 +61,14 @@ class StatsCollector {
     void Count(const std::string& action, int by = 1) { stats_.actions[action] += by; }
     int SquareOf(const Property* deed) const;
     int SeatOf(const std::string& name) const;
+    int LastLanding(const std::string& name) const;
 
     GameStats stats_;
     std::string seatKinds_;
     engine::GameObject* object_ = nullptr;
     engine::Handle<Board> board_;
-    std::map<std::string, int> lastBalance_, lastChange_, walked_;
+    std::map<std::string, int> lastBalance_, lastChange_, walked_, lastLanding_;
+    std::map<std::string, bool> sliding_;  // a card's move is on its way
     std::map<std::string, engine::Handle<PlayerBehavior>> tokens_;
     std::vector<Pending> pending_;
     Prison prison_;

@@ -37,7 +37,7 @@ std::vector<Difference> Differences(const std::vector<GameStats>& games, const L
                                     std::size_t squares) {
     std::vector<double> sum(squares, 0.0), sumSq(squares, 0.0);
     for (const GameStats& g : games) {
-        const std::vector<double> expected = chain.Expected(g.landingDepth);
+        const std::vector<double> expected = chain.ExpectedNext(g.diceMoves, g.draws);
         for (std::size_t i = 0; i < squares && i < g.landings.size(); ++i) {
             const double d = g.landings[i] - expected[i];
             sum[i] += d;

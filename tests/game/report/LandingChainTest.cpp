@@ -87,4 +87,23 @@ TEST(LandingChain, ExpectedLandingsFollowEachTokensWalkFromTheStart) {
     for (int i = 0; i < 34; ++i) EXPECT_NEAR(walk[i] / 4000, pi[i], 2e-3) << "square " << i;
 }
 
+TEST(LandingChain, ExpectedNextLandingsFollowEachMoveAndEachDraw) {
+    const LandingChain chain(PlainBoard(), 1.0);
+    std::vector<int> dice(34, 0), draws(34, 0);
+    dice[0] = 2;   // two first moves from the start
+    dice[1] = 1;
+    draws[10] = 3;  // three luck cards: all go to square 5
+    draws[14] = 4;  // four court cards: half of them jail
+    const std::vector<double> expected = chain.ExpectedNext(dice, draws);
+    // The dice moves land somewhere; of the draws only the moving cards make a landing.
+    EXPECT_NEAR(std::accumulate(expected.begin(), expected.end(), 0.0), 3.0 + 3.0 + 2.0, 1e-12);
+    // Square 5: the luck cards' three, a 5 from the start, a 4 from square 1.
+    EXPECT_NEAR(expected[5], 3.0 + (2 * 4.0 + 3.0) / 36, 1e-12);
+    EXPECT_NEAR(expected[24], 2.0, 1e-12);
+    // A card square's next landing mixes its moving cards with the dice for the others.
+    EXPECT_NEAR(chain.next(14)[21], 0.5 * 6 / 36, 1e-12);
+    EXPECT_NEAR(chain.cardMove(14)[24], 0.5, 1e-12);
+    EXPECT_NEAR(chain.diceMove(14)[21], 6.0 / 36, 1e-12);
+}
+
 }  // namespace

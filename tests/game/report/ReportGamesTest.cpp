@@ -71,6 +71,14 @@ TEST(StatsCollector, CountsWhatTheChannelsCarry) {
         EXPECT_EQ(Action(p.games, action), raised) << action;
     }
     EXPECT_EQ(Action(p.games, "luckCards") + Action(p.games, "courtCards"), p.raised.channels.at("OnDrawChanceCard"));
+    int dice = 0, draws = 0, all = 0;
+    for (const aqar::GameStats& g : p.games) {
+        dice += std::accumulate(g.diceMoves.begin(), g.diceMoves.end(), 0);
+        draws += std::accumulate(g.draws.begin(), g.draws.end(), 0);
+        all += std::accumulate(g.landings.begin(), g.landings.end(), 0);
+    }
+    EXPECT_EQ(draws, p.raised.channels.at("OnDrawChanceCard"));
+    EXPECT_EQ(all - dice, p.raised.channels.at("OnTeleport"));  // the rest are cards' slides
 }
 
 TEST(StatsCollector, WalksMoneyAndEstatesAddUp) {
@@ -79,6 +87,10 @@ TEST(StatsCollector, WalksMoneyAndEstatesAddUp) {
         EXPECT_EQ(std::accumulate(g.landingDepth.begin(), g.landingDepth.end(), 0),
                   std::accumulate(g.landings.begin(), g.landings.end(), 0));
         EXPECT_EQ(g.landingDepth.front(), 4);  // every token moved at least once
+        // Every landing ends a dice move or a card's slide; every draw was on a card square.
+        EXPECT_LE(std::accumulate(g.diceMoves.begin(), g.diceMoves.end(), 0),
+                  std::accumulate(g.landings.begin(), g.landings.end(), 0));
+        for (int square : {0, 1, 7, 17, 24}) EXPECT_EQ(g.draws[square], 0) << square;
         int bankrupt = 0;
         for (const aqar::SeatStats& seat : g.seats) {
             ASSERT_FALSE(seat.cash.empty());

@@ -14,8 +14,8 @@ enum class DiceMode {
 
 struct GameRunOptions {
     std::vector<bool> seats{true, true, true, true};  // true = computer seat
-    int maxTurns = 2000;  // a turn is one OnEndTurn
-    long maxFrames = -1;  // -1: no cap
+    int maxTurns = 2000;                              // a turn is one OnEndTurn
+    long maxFrames = -1;                              // -1: no cap
     // A game in which no turn opens for this much game time is taken as stalled and stopped
     // (people's seats wait at the HUD for ever).
     float stallSeconds = 600.0f;
@@ -28,14 +28,14 @@ struct GameRunOptions {
 };
 
 struct GameRunResult {
-    std::string winner;    // the winner's playerName; empty: no winner
-    int winnerSeat = -1;   // the winner's seat index; -1: no winner
+    std::string winner;   // the winner's playerName; empty: no winner
+    int winnerSeat = -1;  // the winner's seat index; -1: no winner
     int turns = 0;
     long frames = 0;
     bool stalled = false;
-    bool frameCapped = false;         // stopped at maxFrames
-    bool turnCapped = false;          // stopped after maxTurns
-    std::vector<int> bankruptSeats;   // seat indices, in the order they went bankrupt
+    bool frameCapped = false;        // stopped at maxFrames
+    bool turnCapped = false;         // stopped after maxTurns
+    std::vector<int> bankruptSeats;  // seat indices, in the order they went bankrupt
 };
 
 // Loads "Main" (registered beforehand) with the seats and runs frames of 1/60 s until a winner

@@ -1,11 +1,12 @@
 #include "app/Simulate.h"
 
-#include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -72,7 +73,8 @@ std::optional<Plan> MakePlan(const SimulateOptions& options) {
         return std::nullopt;
     };
     const std::optional<std::vector<bool>> seats = ParseSeats(options.seats);
-    if (!seats) return refuse("--seats wants 2 to 4 letters of C (computer), got '" + options.seats + "'");
+    if (!seats)
+        return refuse("--seats wants 2 to 4 letters of C (computer), got '" + options.seats + "'");
     if (!std::all_of(seats->begin(), seats->end(), [](bool computer) { return computer; }))
         return refuse("--seats: a simulation plays computer seats only (C), got '" + options.seats +
                       "'");
@@ -156,8 +158,8 @@ void Judge(int status, const std::string& text, SimulatedGame& game) {
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && ReadResult(text, game)) return;
     game = SimulatedGame{game.seed, game.seats};
     game.outcome = GameOutcome::CRASHED;
-    game.crash = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                                   : "no result";
+    game.crash =
+        WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status)) : "no result";
 }
 
 // A line on a terminal that rewrites itself; silent when standard error is not a terminal.
@@ -256,9 +258,10 @@ bool PlayAll(const Plan& plan, std::vector<SimulatedGame>& games) {
 
 int Report(const SimulateOptions& options, const RunSummary& run) {
     WriteSummaryText(run, std::cout);
-    const bool crashed = std::any_of(run.games.begin(), run.games.end(), [](const SimulatedGame& g) {
-        return g.outcome == GameOutcome::CRASHED || g.outcome == GameOutcome::TIMED_OUT;
-    });
+    const bool crashed =
+        std::any_of(run.games.begin(), run.games.end(), [](const SimulatedGame& g) {
+            return g.outcome == GameOutcome::CRASHED || g.outcome == GameOutcome::TIMED_OUT;
+        });
     if (options.out) {
         std::ofstream file(*options.out, std::ios::out | std::ios::trunc);
         if (file) WriteSummaryJson(run, file);
@@ -275,8 +278,9 @@ int Report(const SimulateOptions& options, const RunSummary& run) {
 void AddSimulateOptions(CLI::App& simulate, SimulateOptions& options) {
     simulate.add_option("--games", options.games, "Games to play")
         ->required()
-        ->check(Decimal(1, 10000000));
-    simulate.add_option("--seats", options.seats, "Computer seats, 2 to 4 letters C (default CCCC)");
+        ->check(Decimal(1, 1000000));
+    simulate.add_option("--seats", options.seats,
+                        "Computer seats, 2 to 4 letters C (default CCCC)");
     simulate.add_option("--seed", options.seed, "Seed of the first game; game i plays seed S+i")
         ->check(Decimal(0, UINT64_MAX));
     simulate.add_option("--jobs", options.jobs, "Games played at once (default: one per core)")
@@ -284,8 +288,9 @@ void AddSimulateOptions(CLI::App& simulate, SimulateOptions& options) {
     simulate.add_option("--dice", options.dice, "random (default): faces drawn; physics: thrown")
         ->check(CLI::IsMember({"random", "physics"}));
     simulate.add_option("--content", options.content, "Play with the content of another folder");
-    simulate.add_option("--max-turns", options.maxTurns,
-                        "A game reaching this many turns ends without a winner (default 2000)")
+    simulate
+        .add_option("--max-turns", options.maxTurns,
+                    "A game reaching this many turns ends without a winner (default 2000)")
         ->check(Decimal(1, 10000000));
     simulate.add_option("--out", options.out, "Also write the summary and every game as JSON");
     AddBalanceOptions(simulate, options.balance);

@@ -26,7 +26,8 @@ TurnFigures Turns(const std::vector<SimulatedGame>& games) {
     if (turns.empty()) return f;
     std::sort(turns.begin(), turns.end());
     auto rank = [&](double share) {
-        const auto at = static_cast<std::size_t>(std::ceil(share * static_cast<double>(turns.size())));
+        const auto at =
+            static_cast<std::size_t>(std::ceil(share * static_cast<double>(turns.size())));
         return turns[std::clamp<std::size_t>(at, 1, turns.size()) - 1];
     };
     f = {turns.front(), rank(0.5), rank(0.9), turns.back(), true};
@@ -78,12 +79,18 @@ json Row(const SimulatedGame& g) {
 
 const char* OutcomeName(GameOutcome outcome) {
     switch (outcome) {
-        case GameOutcome::WINNER: return "winner";
-        case GameOutcome::TURN_CAP: return "turn-cap";
-        case GameOutcome::FRAME_CAP: return "frame-cap";
-        case GameOutcome::STALLED: return "stalled";
-        case GameOutcome::CRASHED: return "crashed";
-        case GameOutcome::TIMED_OUT: return "timed-out";
+        case GameOutcome::WINNER:
+            return "winner";
+        case GameOutcome::TURN_CAP:
+            return "turn-cap";
+        case GameOutcome::FRAME_CAP:
+            return "frame-cap";
+        case GameOutcome::STALLED:
+            return "stalled";
+        case GameOutcome::CRASHED:
+            return "crashed";
+        case GameOutcome::TIMED_OUT:
+            return "timed-out";
     }
     return "?";
 }
@@ -93,7 +100,10 @@ Share WilsonShare(int hits, int total) {
     const double n = total, p = hits / n, z = 1.959963984540054, z2 = z * z;
     const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
     const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
-    return {p, std::max(0.0, centre - half), std::min(1.0, centre + half)};
+    // At no hits or all hits the bound is exactly 0 or 1; rounding would leave a hair off it.
+    const double low = hits <= 0 ? 0.0 : std::max(0.0, centre - half);
+    const double high = hits >= total ? 1.0 : std::min(1.0, centre + half);
+    return {p, low, high};
 }
 
 void WriteSummaryText(const RunSummary& run, std::ostream& out) {
@@ -142,8 +152,11 @@ void WriteSummaryJson(const RunSummary& run, std::ostream& out) {
     const std::vector<int> counts = WinsBySeat(run);
     for (std::size_t seat = 0; seat < counts.size(); ++seat) {
         const Share s = WilsonShare(counts[seat], n);
-        wins.push_back({{"seat", seat}, {"wins", counts[seat]}, {"share", s.share},
-                        {"low95", s.low}, {"high95", s.high}});
+        wins.push_back({{"seat", seat},
+                        {"wins", counts[seat]},
+                        {"share", s.share},
+                        {"low95", s.low},
+                        {"high95", s.high}});
     }
     const TurnFigures t = Turns(run.games);
     json turns = t.any ? json{{"min", t.min}, {"median", t.median}, {"p90", t.p90}, {"max", t.max}}
@@ -154,12 +167,18 @@ void WriteSummaryJson(const RunSummary& run, std::ostream& out) {
         if (Failed(g)) failed.push_back(g.seed);
         rows.push_back(Row(g));
     }
-    json doc = {{"games", n},          {"seats", run.seats},
-                {"firstSeed", run.firstSeed}, {"dice", run.dice},
-                {"maxTurns", run.maxTurns},   {"jobs", run.jobs},
-                {"wins", wins},              {"turnsOfWonGames", turns},
-                {"withoutWinner", unfinished}, {"crashed", failed},
-                {"wallSeconds", run.wallSeconds}, {"gamesPerSecond", GamesPerSecond(run)},
+    json doc = {{"games", n},
+                {"seats", run.seats},
+                {"firstSeed", run.firstSeed},
+                {"dice", run.dice},
+                {"maxTurns", run.maxTurns},
+                {"jobs", run.jobs},
+                {"wins", wins},
+                {"turnsOfWonGames", turns},
+                {"withoutWinner", unfinished},
+                {"crashed", failed},
+                {"wallSeconds", run.wallSeconds},
+                {"gamesPerSecond", GamesPerSecond(run)},
                 {"rows", rows}};
     out << doc.dump(1, ' ', false, json::error_handler_t::replace) << "\n";
 }

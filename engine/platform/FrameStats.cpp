@@ -1,6 +1,7 @@
 #include "engine/platform/FrameStats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -36,10 +37,11 @@ std::string Ms(double seconds) {
     return text;
 }
 
-// The value below which the given share of the sorted times lies (nearest rank).
+// The smallest time that the given share of the sorted times does not exceed (nearest rank).
 double Percentile(const std::vector<float>& sorted, double share) {
-    const std::size_t rank = static_cast<std::size_t>(share * static_cast<double>(sorted.size()));
-    return sorted[std::min(rank, sorted.size() - 1)];
+    const auto rank =
+        static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
+    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 }  // namespace
 
@@ -78,8 +80,8 @@ void FrameStats::Report(std::ostream& out) {
     for (const Frame& f : s.frames) sorted.push_back(f.seconds);
     std::sort(sorted.begin(), sorted.end());
     out << "frame stats: " << s.frames.size() << " frames, median " << Ms(Percentile(sorted, 0.5))
-        << ", 99th percentile " << Ms(Percentile(sorted, 0.99)) << ", longest "
-        << Ms(sorted.back()) << "\n";
+        << ", 99th percentile " << Ms(Percentile(sorted, 0.99)) << ", longest " << Ms(sorted.back())
+        << "\n";
     std::vector<Frame> slowest = s.frames;
     const std::size_t shown = std::min<std::size_t>(5, slowest.size());
     std::partial_sort(slowest.begin(), slowest.begin() + static_cast<long>(shown), slowest.end(),

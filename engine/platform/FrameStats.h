@@ -17,7 +17,8 @@ class FrameStats {
     static void Enable();
     static bool Enabled();
     // One frame that began at `begin` and has just ended; its number is the engine's frame
-    // count. The first frame recorded with shown = true marks the first frame on screen.
+    // count. The first frame recorded with shown = true marks the first frame on screen (a
+    // window's first frame showing a scene).
     static void Record(Clock::time_point begin, bool shown = true);
     static long Count();
     // The summary, a few lines; "no frames" when none ran.

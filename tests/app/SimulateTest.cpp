@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/SimulateReport.h"
+
 namespace {
 
 using nlohmann::json;
@@ -42,7 +44,8 @@ std::string TempPath(const std::string& name) {
 
 // A simulation's JSON; fails the test when the run did not end as expected.
 json Simulate(const std::string& arguments, int status = 0, const std::string& environment = "") {
-    const std::string path = TempPath(std::to_string(std::hash<std::string>{}(arguments)) + ".json");
+    const std::string path =
+        TempPath(std::to_string(std::hash<std::string>{}(arguments)) + ".json");
     const Ran ran = RunAqar("simulate " + arguments + " --out '" + path + "'", environment);
     EXPECT_EQ(ran.status, status) << arguments << "\n" << ran.out;
     std::ifstream file(path);
@@ -92,7 +95,8 @@ TEST(Simulate, FiftyGamesEachEndWithAWinnerOrAreListedAndOneWorkerAgreesWithFour
 }
 
 TEST(Simulate, TheSameSeedGivesTheSameRowInAnotherRun) {
-    const std::map<std::uint64_t, json> whole = RowsBySeed(Simulate("--games 6 --seed 11 --jobs 3"));
+    const std::map<std::uint64_t, json> whole =
+        RowsBySeed(Simulate("--games 6 --seed 11 --jobs 3"));
     const std::map<std::uint64_t, json> part = RowsBySeed(Simulate("--games 3 --seed 14 --jobs 1"));
     ASSERT_EQ(part.size(), 3u);
     for (const auto& [seed, row] : part) {
@@ -111,7 +115,7 @@ struct Replay {
 Replay ReplayOf(std::uint64_t seed, const std::string& dice) {
     const std::string trace = TempPath("replay_" + std::to_string(seed) + ".jsonl");
     const Ran ran = RunAqar("--headless --seats CCCC --dice " + dice + " --seed " +
-                        std::to_string(seed) + " --trace '" + trace + "'");
+                            std::to_string(seed) + " --trace '" + trace + "'");
     EXPECT_EQ(ran.status, 0) << ran.out;
     Replay replay;
     std::map<std::string, int> seatOf;
@@ -139,8 +143,8 @@ TEST(Simulate, AHeadlessReplayPlaysTheSameGameAsItsRow) {
     };
     for (const Case& c : {Case{"random", 7}, Case{"random", 23}, Case{"physics", 3}}) {
         SCOPED_TRACE(c.dice + " " + std::to_string(c.seed));
-        const json doc = Simulate("--games 1 --jobs 1 --dice " + c.dice + " --seed " +
-                                  std::to_string(c.seed));
+        const json doc =
+            Simulate("--games 1 --jobs 1 --dice " + c.dice + " --seed " + std::to_string(c.seed));
         ASSERT_EQ(doc["rows"].size(), 1u);
         const json& row = doc["rows"][0];
         ASSERT_EQ(row["outcome"], "winner");
@@ -152,8 +156,8 @@ TEST(Simulate, AHeadlessReplayPlaysTheSameGameAsItsRow) {
 }
 
 TEST(Simulate, CappedGamesAreListedAndACrashCostsOnlyItsOwnRow) {
-    const json doc = Simulate("--games 4 --seed 5 --jobs 2 --max-turns 12", 1,
-                              "AQAR_SIMULATE_CRASH_SEED=6");
+    const json doc =
+        Simulate("--games 4 --seed 5 --jobs 2 --max-turns 12", 1, "AQAR_SIMULATE_CRASH_SEED=6");
     const std::map<std::uint64_t, json> rows = RowsBySeed(doc);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows.at(6)["outcome"], "crashed");
@@ -166,12 +170,37 @@ TEST(Simulate, CappedGamesAreListedAndACrashCostsOnlyItsOwnRow) {
     EXPECT_EQ(doc["crashed"], json({6}));
 
     const Ran text = RunAqar("simulate --games 4 --seed 5 --jobs 2 --max-turns 12",
-                         "AQAR_SIMULATE_CRASH_SEED=6");
+                             "AQAR_SIMULATE_CRASH_SEED=6");
     EXPECT_NE(text.out.find("games without a winner: 3 (seed 5 turn-cap, seed 7 turn-cap, seed 8 "
                             "turn-cap)"),
               std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("games that crashed: 1 (seed 6 SIGABRT)"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SimulateReport, WinSharesCarryTheirWilsonIntervals) {
+    struct Case {
+        int hits, total;
+        double share, low, high;
+    };
+    const Case cases[] = {{5, 10, 0.5, 0.2366, 0.7634},
+                          {0, 50, 0.0, 0.0, 0.0713},
+                          {50, 50, 1.0, 0.9287, 1.0},
+                          {621, 2000, 0.3105, 0.2906, 0.3311},
+                          {0, 0, 0.0, 0.0, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hits) + " of " + std::to_string(c.total));
+        const aqar::Share s = aqar::WilsonShare(c.hits, c.total);
+        EXPECT_NEAR(s.share, c.share, 1e-4);
+        EXPECT_NEAR(s.low, c.low, 1e-4);
+        EXPECT_NEAR(s.high, c.high, 1e-4);
+    }
+    EXPECT_EQ(aqar::WilsonShare(0, 7).low, 0.0);
+    EXPECT_EQ(aqar::WilsonShare(7, 7).high, 1.0);
 }
 
 }  // namespace

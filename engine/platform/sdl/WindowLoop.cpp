@@ -9,6 +9,7 @@
 #include "engine/platform/FrameStats.h"
 #include "engine/platform/sdl/Screenshot.h"
 #include "engine/platform/sdl/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/gl/GlRenderer.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ int WindowLoop::Run(int maxFrames, const std::string& screenshotPath, std::strin
         const float delta =
             fixedStep_ || frame == 0 ? kFrameSeconds : std::clamp(real, 0.0f, kMaxDelta);
         const long drawnBefore = renderer_.framesRendered();
+        const bool scene = Camera::main() != nullptr;  // not the empty frame before a load
         Engine::Frame(delta);
         const bool drawn = renderer_.framesRendered() != drawnBefore;
 
@@ -43,7 +45,7 @@ int WindowLoop::Run(int maxFrames, const std::string& screenshotPath, std::strin
             begin += FrameStats::Clock::now() - saving;
         }
         if (drawn) window_.Swap();
-        FrameStats::Record(begin, drawn);
+        FrameStats::Record(begin, drawn && scene);
         if (!drawn && !fixedStep_) {
             // Nothing new to show: sleep out the frame instead of spinning.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;

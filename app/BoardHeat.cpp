@@ -74,15 +74,15 @@ bool RenderBoardHeat(const BoardContent& content, const std::vector<double>& sha
                      const std::string& path, std::string* error) {
 #if AQAR_HAS_BACKEND
     engine::Engine::Reset();
-    engine::SceneManager::RegisterScene("BoardHeat", [content, shares](engine::SceneBuild&) {
-        BuildHeatScene(content, shares);
-    });
+    engine::SceneManager::RegisterScene(
+        "BoardHeat", [content, shares](engine::SceneBuild&) { BuildHeatScene(content, shares); });
     engine::WindowOptions window;
     // The board's own proportions, so the picture holds little table around it.
     const glm::vec3 size = BoardBounds::FromContent(content).size();
     window.width = 1200;
-    window.height = size.x > 0 ? std::clamp(static_cast<int>(std::lround(1200.0f * size.z / size.x)), 400, 1600)
-                               : 1200;
+    window.height =
+        size.x > 0 ? std::clamp(static_cast<int>(std::lround(1200.0f * size.z / size.x)), 400, 1600)
+                   : 1200;
     window.frames = 30;
     window.screenshotPath = path;
     window.allowOffscreen = true;

@@ -11,9 +11,11 @@
 
 namespace aqar {
 
-std::vector<GameStats> PlayGamesForReport(const BoardContent& content, const ReportGamesOptions& options) {
+std::vector<GameStats> PlayGamesForReport(const BoardContent& content,
+                                          const ReportGamesOptions& options) {
     std::vector<GameStats> games;
-    const std::vector<bool> seats = ParseSeats(options.seats).value_or(std::vector<bool>{true, true, true, true});
+    const std::vector<bool> seats =
+        ParseSeats(options.seats).value_or(std::vector<bool>{true, true, true, true});
     for (int i = 0; i < options.games; ++i) {
         const std::uint64_t seed = options.firstSeed + static_cast<std::uint64_t>(i);
         engine::Engine::Reset();

@@ -20,6 +20,7 @@ struct ReportGamesOptions {
 };
 
 // Plays seeds firstSeed .. firstSeed + games - 1 on the content, each from a fresh engine.
-std::vector<GameStats> PlayGamesForReport(const BoardContent& content, const ReportGamesOptions& options);
+std::vector<GameStats> PlayGamesForReport(const BoardContent& content,
+                                          const ReportGamesOptions& options);
 
 }  // namespace aqar

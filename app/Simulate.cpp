@@ -347,7 +347,8 @@ int RunSimulate(const SimulateOptions& options,
         WriteSummaryText(*other, std::cout);
     }
     const BalanceRun base{options.content, &content, &run};
-    const BalanceRun second{options.balance.against, against ? &*against : nullptr, other ? &*other : nullptr};
+    const BalanceRun second{options.balance.against, against ? &*against : nullptr,
+                            other ? &*other : nullptr};
     return WriteSimulationReport(options.balance, base, second, std::cout, std::cerr) ? status : 1;
 }
 

@@ -98,8 +98,11 @@ bool WriteSimulationReport(const BalanceOptions& options, const BalanceRun& base
     std::map<std::uint64_t, GameStats> second;
     const bool pair = against.content && against.run;
     if (pair) second = Counted(*against.run, &lost);
-    if (lost > 0) err << "aqar simulate: the report leaves out " << lost << " games that crashed or sent no counts\n";
-    std::vector<ReportRun> runs{{ContentLabel(base.dir), *base.content, Keep(first, pair ? &second : nullptr)}};
+    if (lost > 0)
+        err << "aqar simulate: the report leaves out " << lost
+            << " games that crashed or sent no counts\n";
+    std::vector<ReportRun> runs{
+        {ContentLabel(base.dir), *base.content, Keep(first, pair ? &second : nullptr)}};
     if (pair) runs.push_back({ContentLabel(against.dir), *against.content, Keep(second, &first)});
     ReportRequest request;
     request.dir = *options.report;

@@ -22,18 +22,12 @@ void from_json(const nlohmann::json& in, SeatStats& seat) {
 }
 
 void to_json(nlohmann::json& out, const GameStats& game) {
-    out = {{"seed", game.seed},
-           {"winnerSeat", game.winnerSeat},
-           {"turns", game.turns},
-           {"seats", game.seats},
-           {"landings", game.landings},
-           {"landingDepth", game.landingDepth},
-           {"diceMoves", game.diceMoves},
-           {"draws", game.draws},
-           {"rent", game.rent},
-           {"invested", game.invested},
-           {"actions", game.actions},
-           {"cards", game.cards}};
+    out = {{"seed", game.seed},           {"winnerSeat", game.winnerSeat},
+           {"turns", game.turns},         {"seats", game.seats},
+           {"landings", game.landings},   {"landingDepth", game.landingDepth},
+           {"diceMoves", game.diceMoves}, {"draws", game.draws},
+           {"rent", game.rent},           {"invested", game.invested},
+           {"actions", game.actions},     {"cards", game.cards}};
 }
 
 void from_json(const nlohmann::json& in, GameStats& game) {

@@ -22,7 +22,8 @@ int CardTarget(const CardDef& card, int squares) {
     int target = -1;
     for (std::size_t i = 0; i < card.actions.size(); ++i) {
         const int arg = i < card.args.size() ? card.args[i] : 0;
-        if (card.actions[i] == Card_Action::TELLEPORT) target = ((arg % squares) + squares) % squares;
+        if (card.actions[i] == Card_Action::TELLEPORT)
+            target = ((arg % squares) + squares) % squares;
         if (card.actions[i] == Card_Action::JAIL) target = ChanceCard::prisonSquare % squares;
     }
     return target;
@@ -77,10 +78,12 @@ Row LandingChain::CardMoves(int square, const BoardContent& content) const {
     Row row(static_cast<std::size_t>(n), 0.0);
     const SquareType type = content.squares[static_cast<std::size_t>(square)].squareType;
     if (type != SquareType::LUCK && type != SquareType::COURT) return row;
-    const auto& deck = type == SquareType::LUCK ? content.cardDeck.luckCards : content.cardDeck.courtCards;
+    const auto& deck =
+        type == SquareType::LUCK ? content.cardDeck.luckCards : content.cardDeck.courtCards;
     for (const CardDef& card : deck) {
         const int target = CardTarget(card, n);
-        if (target >= 0) row[static_cast<std::size_t>(target)] += 1.0 / static_cast<double>(deck.size());
+        if (target >= 0)
+            row[static_cast<std::size_t>(target)] += 1.0 / static_cast<double>(deck.size());
     }
     return row;
 }
@@ -108,7 +111,8 @@ std::vector<double> LandingChain::Stationary() const {
         }
     }
     Row pi(n, 0.0);
-    for (std::size_t i = 0; i < n; ++i) pi[i] = std::abs(m[i][i]) < 1e-300 ? 0.0 : m[i][n] / m[i][i];
+    for (std::size_t i = 0; i < n; ++i)
+        pi[i] = std::abs(m[i][i]) < 1e-300 ? 0.0 : m[i][n] / m[i][i];
     return pi;
 }
 

@@ -36,7 +36,8 @@ class LandingChain {
     // Expected landings on each square of diceMoves[a] dice moves and draws[a] cards drawn on
     // each square a. Exact however tokens stop: a token stops or goes on before each move is
     // drawn, and a card's move lands the token before anything else can happen.
-    std::vector<double> ExpectedNext(const std::vector<int>& diceMoves, const std::vector<int>& draws) const;
+    std::vector<double> ExpectedNext(const std::vector<int>& diceMoves,
+                                     const std::vector<int>& draws) const;
 
   private:
     std::vector<double> DiceMove(int from, bool doublesOnly) const;

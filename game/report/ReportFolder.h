@@ -20,8 +20,8 @@ class ReportFolder {
 
     // files: name -> bytes. False and a one-line reason when anything fails; then dir is as it
     // was before the call and no temporary folder is left behind.
-    static bool Write(const std::filesystem::path& dir, const std::map<std::string, std::string>& files,
-                      std::string* error);
+    static bool Write(const std::filesystem::path& dir,
+                      const std::map<std::string, std::string>& files, std::string* error);
 };
 
 }  // namespace aqar::report

@@ -13,10 +13,10 @@ namespace aqar::report {
 namespace {
 const std::map<std::string, std::string>& GroupLabels() {
     static const std::map<std::string, std::string> labels{
-        {"VIOLET", "البنفسجي"}, {"GREEN", "الأخضر"},   {"RED", "الأحمر"},
-        {"ORANGE", "البرتقالي"}, {"PINK", "الوردي"},   {"CYAN", "السماوي"},
-        {"BROWN", "البني"},     {"WHITE", "الأبيض"},   {"BLUE", "الأزرق"},
-        {"NONE", "بلا لون"},    {"GAS", "محطات الوقود"}};
+        {"VIOLET", "البنفسجي"},  {"GREEN", "الأخضر"},    {"RED", "الأحمر"},
+        {"ORANGE", "البرتقالي"}, {"PINK", "الوردي"},     {"CYAN", "السماوي"},
+        {"BROWN", "البني"},      {"WHITE", "الأبيض"},    {"BLUE", "الأزرق"},
+        {"NONE", "بلا لون"},     {"GAS", "محطات الوقود"}};
     return labels;
 }
 
@@ -50,14 +50,22 @@ std::string GroupColour(const std::string& key) {
 
 std::string SquareTypeKey(SquareType type) {
     switch (type) {
-        case SquareType::PROPERTY: return "PROPERTY";
-        case SquareType::LUCK: return "LUCK";
-        case SquareType::COURT: return "COURT";
-        case SquareType::GAS_STATION: return "GAS_STATION";
-        case SquareType::CLUB: return "CLUB";
-        case SquareType::PRISON: return "PRISON";
-        case SquareType::BUS: return "BUS";
-        case SquareType::START: return "START";
+        case SquareType::PROPERTY:
+            return "PROPERTY";
+        case SquareType::LUCK:
+            return "LUCK";
+        case SquareType::COURT:
+            return "COURT";
+        case SquareType::GAS_STATION:
+            return "GAS_STATION";
+        case SquareType::CLUB:
+            return "CLUB";
+        case SquareType::PRISON:
+            return "PRISON";
+        case SquareType::BUS:
+            return "BUS";
+        case SquareType::START:
+            return "START";
     }
     return "?";
 }
@@ -71,31 +79,30 @@ std::string SquareLabel(const SquareDef& square) {
 }
 
 std::string ActionLabel(const std::string& key) {
-    static const std::map<std::string, std::string> labels{
-        {"purchases", "شراء عقار"},
-        {"auctions", "مزادات"},
-        {"auctionSales", "بيع بالمزاد"},
-        {"trades", "مبادلات"},
-        {"upgrades", "إضافات مبنية"},
-        {"mortgages", "رهن"},
-        {"redemptions", "فك رهن"},
-        {"fundraisings", "جمع أموال"},
-        {"bankruptcies", "إفلاس"},
-        {"luckCards", "بطاقات حظ"},
-        {"courtCards", "بطاقات محكمة"},
-        {"prisonEntries", "دخول السجن"},
-        {"prisonTurnsStayed", "أدوار في السجن"},
-        {"bailPaid", "كفالة مدفوعة"},
-        {"jailCardsUsed", "بطاقات عفو مستعملة"},
-        {"rolledOut", "خروج بزوج"},
-        {"clubMemberships", "عضوية النادي"}};
+    static const std::map<std::string, std::string> labels{{"purchases", "شراء عقار"},
+                                                           {"auctions", "مزادات"},
+                                                           {"auctionSales", "بيع بالمزاد"},
+                                                           {"trades", "مبادلات"},
+                                                           {"upgrades", "إضافات مبنية"},
+                                                           {"mortgages", "رهن"},
+                                                           {"redemptions", "فك رهن"},
+                                                           {"fundraisings", "جمع أموال"},
+                                                           {"bankruptcies", "إفلاس"},
+                                                           {"luckCards", "بطاقات حظ"},
+                                                           {"courtCards", "بطاقات محكمة"},
+                                                           {"prisonEntries", "دخول السجن"},
+                                                           {"prisonTurnsStayed", "أدوار في السجن"},
+                                                           {"bailPaid", "كفالة مدفوعة"},
+                                                           {"jailCardsUsed", "بطاقات عفو مستعملة"},
+                                                           {"rolledOut", "خروج بزوج"},
+                                                           {"clubMemberships", "عضوية النادي"}};
     return Lookup(labels, key);
 }
 
 std::string CardKindLabel(const std::string& key) {
     static const std::map<std::string, std::string> labels{
-        {"move", "انتقال"},         {"gain", "ربح مال"},       {"pay", "دفع مال"},
-        {"skip", "تفويت جولة"},     {"prison", "إلى السجن"},   {"jailCard", "بطاقة عفو"},
+        {"move", "انتقال"},     {"gain", "ربح مال"},     {"pay", "دفع مال"},
+        {"skip", "تفويت جولة"}, {"prison", "إلى السجن"}, {"jailCard", "بطاقة عفو"},
         {"other", "أخرى"}};
     return Lookup(labels, key);
 }

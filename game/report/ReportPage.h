@@ -12,7 +12,8 @@ namespace aqar::report {
 
 // heatPng[i]: the PNG bytes of run i's board picture, embedded in the page; empty when there
 // is none, and the page says so.
-std::string ReportPage(const nlohmann::ordered_json& summary, const std::vector<std::string>& heatPng);
+std::string ReportPage(const nlohmann::ordered_json& summary,
+                       const std::vector<std::string>& heatPng);
 
 // The ids of the charts a page of this summary draws, in page order.
 std::vector<std::string> ChartIds(const nlohmann::ordered_json& summary);

@@ -36,7 +36,8 @@ json Histogram(const std::vector<int>& values, int bins = 20) {
     for (int v : values) ++counts[(v - start) / width];
     const int last = (*hi - start) / width;
     for (int b = 0; b <= last; ++b)
-        out.push_back({{"from", start + b * width}, {"to", start + (b + 1) * width - 1},
+        out.push_back({{"from", start + b * width},
+                       {"to", start + (b + 1) * width - 1},
                        {"count", counts.count(b) ? counts[b] : 0}});
     return out;
 }
@@ -67,7 +68,9 @@ json Wins(const std::vector<GameStats>& games, const std::string& seats) {
         row["perSeat"] = Round(row["share"].get<double>() / static_cast<double>(count));
         kindRows.push_back(row);
     }
-    return {{"bySeat", seatRows}, {"byKind", kindRows}, {"noWinner", noWinner.size()},
+    return {{"bySeat", seatRows},
+            {"byKind", kindRows},
+            {"noWinner", noWinner.size()},
             {"noWinnerSeeds", noWinner}};
 }
 
@@ -97,22 +100,24 @@ json Bankruptcies(const std::vector<GameStats>& games) {
 }
 
 // Every known key, zeros included, so a run shows what never happened; then any other keys.
-json PerGameCounts(const std::vector<GameStats>& games, std::map<std::string, int> GameStats::*field,
+json PerGameCounts(const std::vector<GameStats>& games,
+                   std::map<std::string, int> GameStats::*field,
                    const std::vector<std::string>& known) {
     std::map<std::string, long long> totals;
     for (const GameStats& g : games)
         for (const auto& [key, count] : g.*field) totals[key] += count;
     json out;
-    for (const std::string& key : known) out[key] = Round(PerGame(double(totals[key]), games.size()), 3);
+    for (const std::string& key : known)
+        out[key] = Round(PerGame(double(totals[key]), games.size()), 3);
     for (const auto& [key, total] : totals)
         if (!out.contains(key)) out[key] = Round(PerGame(double(total), games.size()), 3);
     return out;
 }
 
 const std::vector<std::string> kActions{
-    "purchases",    "auctions",      "auctionSales",  "trades",         "upgrades",
-    "mortgages",    "redemptions",   "fundraisings",  "bankruptcies",   "luckCards",
-    "courtCards",   "prisonEntries", "bailPaid",      "jailCardsUsed",  "rolledOut",
+    "purchases",         "auctions",       "auctionSales", "trades",        "upgrades",
+    "mortgages",         "redemptions",    "fundraisings", "bankruptcies",  "luckCards",
+    "courtCards",        "prisonEntries",  "bailPaid",     "jailCardsUsed", "rolledOut",
     "prisonTurnsStayed", "clubMemberships"};
 const std::vector<std::string> kCardKinds{"gain", "pay", "move", "prison", "skip", "jailCard"};
 }  // namespace
@@ -139,12 +144,14 @@ json SummariseRun(const std::vector<GameStats>& games, const BoardContent& conte
 json CompareRuns(const json& base, const json& other) {
     json out;
     json seats = json::array();
-    for (std::size_t s = 0; s < base["wins"]["bySeat"].size() && s < other["wins"]["bySeat"].size(); ++s)
+    for (std::size_t s = 0; s < base["wins"]["bySeat"].size() && s < other["wins"]["bySeat"].size();
+         ++s)
         seats.push_back(Round(other["wins"]["bySeat"][s]["share"].get<double>() -
                               base["wins"]["bySeat"][s]["share"].get<double>()));
     out["winShareBySeat"] = seats;
     for (const char* key : {"median", "p90"})
-        out["length"][key] = Round(other["length"][key].get<double>() - base["length"][key].get<double>(), 2);
+        out["length"][key] =
+            Round(other["length"][key].get<double>() - base["length"][key].get<double>(), 2);
     json squares = json::array();
     const json& a = base["landings"]["squares"];
     const json& b = other["landings"]["squares"];

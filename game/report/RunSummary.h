@@ -15,8 +15,8 @@
 namespace aqar {
 
 struct RunInfo {
-    std::string label;     // what the page calls this run (the content folder's name)
-    std::string seats;     // "CCCC"
+    std::string label;  // what the page calls this run (the content folder's name)
+    std::string seats;  // "CCCC"
     std::uint64_t firstSeed = 0;
 };
 

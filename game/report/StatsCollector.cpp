@@ -40,12 +40,24 @@ std::vector<std::string> KindsOf(const ChanceCard& card) {
     for (std::size_t i = 0; i < card.actions.size(); ++i) {
         const int arg = i < card.args.size() ? card.args[i] : 0;
         switch (card.actions[i]) {
-            case Card_Action::TELLEPORT: kinds.push_back("move"); break;
-            case Card_Action::CHANGE_BALANCE: kinds.push_back(arg > 0 ? "gain" : "pay"); break;
-            case Card_Action::SKIP_TURN: kinds.push_back("skip"); break;
-            case Card_Action::JAIL: kinds.push_back("prison"); break;
-            case Card_Action::JAIL_CARD: kinds.push_back("jailCard"); break;
-            default: kinds.push_back("other"); break;
+            case Card_Action::TELLEPORT:
+                kinds.push_back("move");
+                break;
+            case Card_Action::CHANGE_BALANCE:
+                kinds.push_back(arg > 0 ? "gain" : "pay");
+                break;
+            case Card_Action::SKIP_TURN:
+                kinds.push_back("skip");
+                break;
+            case Card_Action::JAIL:
+                kinds.push_back("prison");
+                break;
+            case Card_Action::JAIL_CARD:
+                kinds.push_back("jailCard");
+                break;
+            default:
+                kinds.push_back("other");
+                break;
         }
     }
     return kinds;
@@ -90,7 +102,8 @@ void StatsCollector::ListenTurns() {
     });
     On(C::OnLeaveJail, [this](Cp*, const Payload&) { OnLeaveJail(); });
     On(C::OnDeclareWinner, [this](Cp* sender, const Payload&) {
-        if (PlayerBehavior* winner = AsPlayer(sender)) stats_.winnerSeat = SeatOf(winner->playerName);
+        if (PlayerBehavior* winner = AsPlayer(sender))
+            stats_.winnerSeat = SeatOf(winner->playerName);
     });
     On(C::OnTeleport, [this](Cp* sender, const Payload&) {
         if (PlayerBehavior* p = AsPlayer(sender)) sliding_[p->playerName] = true;

@@ -72,8 +72,8 @@ double Round(double x, int decimals) {
 json Quantiles(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     json out;
-    for (auto [name, q] : {std::pair{"p10", 0.10}, {"p25", 0.25}, {"median", 0.5}, {"p75", 0.75},
-                           {"p90", 0.90}})
+    for (auto [name, q] :
+         {std::pair{"p10", 0.10}, {"p25", 0.25}, {"median", 0.5}, {"p75", 0.75}, {"p90", 0.90}})
         out[name] = Round(Quantile(values, q), 2);
     return out;
 }
@@ -96,18 +96,23 @@ json Landings(const std::vector<GameStats>& games, const BoardContent& content) 
     for (std::size_t i = 0; i < squares; ++i) {
         const double z = diff[i].error > 0 ? diff[i].mean / diff[i].error : 0.0;
         worst = std::max(worst, std::abs(z));
-        rows.push_back({{"square", i},
-                        {"type", report::SquareTypeKey(content.squares[i].squareType)},
-                        {"name", report::SquareLabel(content.squares[i])},
-                        {"landings", counts[i]},
-                        {"share", Round(total ? double(counts[i]) / double(total) : 0.0)},
-                        {"exact", Round(exact[i])},
-                        {"perGame", Round(games.empty() ? 0.0 : double(counts[i]) / double(games.size()), 3)},
-                        {"expectedPerGame", Round(games.empty() ? 0.0 : double(counts[i]) / double(games.size()) - diff[i].mean, 3)},
-                        {"z", Round(z, 2)}});
+        rows.push_back(
+            {{"square", i},
+             {"type", report::SquareTypeKey(content.squares[i].squareType)},
+             {"name", report::SquareLabel(content.squares[i])},
+             {"landings", counts[i]},
+             {"share", Round(total ? double(counts[i]) / double(total) : 0.0)},
+             {"exact", Round(exact[i])},
+             {"perGame", Round(games.empty() ? 0.0 : double(counts[i]) / double(games.size()), 3)},
+             {"expectedPerGame",
+              Round(games.empty() ? 0.0 : double(counts[i]) / double(games.size()) - diff[i].mean,
+                    3)},
+             {"z", Round(z, 2)}});
     }
     AddRanks(rows);
-    return {{"total", total}, {"payShare", Round(payShare, 4)}, {"maxAbsZ", Round(worst, 2)},
+    return {{"total", total},
+            {"payShare", Round(payShare, 4)},
+            {"maxAbsZ", Round(worst, 2)},
             {"squares", rows}};
 }
 
@@ -132,7 +137,8 @@ json Rent(const std::vector<GameStats>& games, const BoardContent& content) {
                                : report::GroupKey(square.property->propertyColor));
         g.squares.push_back(i);
         g.listPrice += square.property->price;
-        g.addonPrice += square.squareType == SquareType::PROPERTY ? square.property->marketPrice : 0;
+        g.addonPrice +=
+            square.squareType == SquareType::PROPERTY ? square.property->marketPrice : 0;
         for (const GameStats& game : games) {
             if (i < game.rent.size()) g.rent += game.rent[i];
             if (i < game.invested.size()) g.invested += game.invested[i];
@@ -140,21 +146,23 @@ json Rent(const std::vector<GameStats>& games, const BoardContent& content) {
         }
     }
     // Gas stations after the colour groups, whose order is the board's.
-    std::stable_partition(groups.begin(), groups.end(), [](const Group& g) { return g.key != "GAS"; });
+    std::stable_partition(groups.begin(), groups.end(),
+                          [](const Group& g) { return g.key != "GAS"; });
     json rows = json::array();
     const double n = std::max<double>(1.0, static_cast<double>(games.size()));
     for (const Group& g : groups)
-        rows.push_back({{"group", g.key},
-                        {"label", report::GroupLabel(g.key)},
-                        {"colour", report::GroupColour(g.key)},
-                        {"squares", g.squares},
-                        {"listPrice", g.listPrice},
-                        {"addonPrice", g.addonPrice},
-                        {"rentPerGame", Round(g.rent / n, 2)},
-                        {"investedPerGame", Round(g.invested / n, 2)},
-                        {"landingsPerGame", Round(g.landings / n, 3)},
-                        {"return", g.invested > 0 ? json(Round(double(g.rent) / double(g.invested), 4))
-                                                  : json(nullptr)}});
+        rows.push_back(
+            {{"group", g.key},
+             {"label", report::GroupLabel(g.key)},
+             {"colour", report::GroupColour(g.key)},
+             {"squares", g.squares},
+             {"listPrice", g.listPrice},
+             {"addonPrice", g.addonPrice},
+             {"rentPerGame", Round(g.rent / n, 2)},
+             {"investedPerGame", Round(g.invested / n, 2)},
+             {"landingsPerGame", Round(g.landings / n, 3)},
+             {"return", g.invested > 0 ? json(Round(double(g.rent) / double(g.invested), 4))
+                                       : json(nullptr)}});
     return rows;
 }
 
@@ -177,7 +185,9 @@ json Money(const std::vector<GameStats>& games) {
                     worth.push_back(seat.worth[static_cast<std::size_t>(t)]);
                 }
         if (cash.empty()) continue;
-        rows.push_back({{"turn", t + 1}, {"players", cash.size()}, {"cash", Quantiles(cash)},
+        rows.push_back({{"turn", t + 1},
+                        {"players", cash.size()},
+                        {"cash", Quantiles(cash)},
                         {"worth", Quantiles(worth)}});
     }
     return rows;

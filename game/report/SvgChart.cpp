@@ -43,10 +43,10 @@ std::string Line(double x1, double y1, double x2, double y2, const std::string& 
 }
 
 std::string Open(const std::string& id, int width, int height) {
-    return "<svg class=\"chart\" id=\"" + Escape(id) + "\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-           std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
-           std::to_string(width) + " " + std::to_string(height) + "\" role=\"img\">" +
-           Rect(0, 0, width, height, "#ffffff");
+    return "<svg class=\"chart\" id=\"" + Escape(id) +
+           "\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
+           "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) +
+           " " + std::to_string(height) + "\" role=\"img\">" + Rect(0, 0, width, height, "#ffffff");
 }
 
 // A step of 1, 2 or 5 times a power of ten giving about `count` ticks over the range.
@@ -96,11 +96,20 @@ std::string Escape(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -130,19 +139,19 @@ std::string BarChart(const std::string& id, const std::vector<Bar>& bars, int wi
             out += Line(v(b.high), y + 7, v(b.high), y + rowH - 7, kInk, 1.5);
         }
         out += Text(width - 8, y + rowH / 2 + 5, b.label, "right", 13);
-        out += Text(noteW - 8, y + rowH / 2 + 4, b.note.empty() ? Figure(b.value, 1) : b.note, "right", 11,
-                    kMuted);
+        out += Text(noteW - 8, y + rowH / 2 + 4, b.note.empty() ? Figure(b.value, 1) : b.note,
+                    "right", 11, kMuted);
     }
     return out + "</svg>";
 }
 
 std::string Histogram(const std::string& id, const std::vector<Column>& columns,
-                      const std::vector<Marker>& markers, const std::string& axisLabel,
-                      int width) {
+                      const std::vector<Marker>& markers, const std::string& axisLabel, int width) {
     const int height = 260;
     const double left = 48, right = width - 12.0, top = 16 + 16.0 * double(markers.size()),
                  bottom = height - 44.0;
-    double lo = columns.empty() ? 0 : columns.front().from, hi = columns.empty() ? 1 : columns.back().to + 1;
+    double lo = columns.empty() ? 0 : columns.front().from,
+           hi = columns.empty() ? 1 : columns.back().to + 1;
     double peak = 1;
     for (const Column& c : columns) peak = std::max(peak, c.value);
     const Axis x{lo, hi, left, right}, y{0, peak * 1.1, bottom, top};
@@ -195,10 +204,10 @@ std::string BandChart(const std::string& id, const std::vector<Band>& bands,
     out += XTicks(x, bottom, bottom, 8);
     for (const Band& b : bands) {
         if (b.points.empty()) continue;
-        out += "<path d=\"" + Path(b.points, x, y, &BandPoint::p90, &BandPoint::p10) + "\" fill=\"" +
-               b.colour + "\" fill-opacity=\"0.12\"/>";
-        out += "<path d=\"" + Path(b.points, x, y, &BandPoint::p75, &BandPoint::p25) + "\" fill=\"" +
-               b.colour + "\" fill-opacity=\"0.25\"/>";
+        out += "<path d=\"" + Path(b.points, x, y, &BandPoint::p90, &BandPoint::p10) +
+               "\" fill=\"" + b.colour + "\" fill-opacity=\"0.12\"/>";
+        out += "<path d=\"" + Path(b.points, x, y, &BandPoint::p75, &BandPoint::p25) +
+               "\" fill=\"" + b.colour + "\" fill-opacity=\"0.25\"/>";
         out += "<path d=\"" + Path(b.points, x, y, &BandPoint::median, nullptr) +
                "\" fill=\"none\" stroke=\"" + b.colour + "\" stroke-width=\"2.5\"/>";
     }

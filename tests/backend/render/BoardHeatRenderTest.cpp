@@ -30,7 +30,8 @@ Picture Draw(const std::vector<double>& shares, const std::string& file, std::st
     engine::Log::SetPrinting(false);
     const std::string path = testing_gl::GlTestWindow::OutputPath(file);
     Picture picture;
-    const bool drawn = aqar::RenderBoardHeat(aqar::ContentLoader::LoadEmbedded(), shares, path, error);
+    const bool drawn =
+        aqar::RenderBoardHeat(aqar::ContentLoader::LoadEmbedded(), shares, path, error);
     engine::SceneManager::ClearRegistry();
     engine::Log::SetPrinting(true);
     if (!drawn) return picture;
@@ -63,7 +64,8 @@ TEST(BoardHeatRender, SquaresTakeTheTintOfTheirShare) {
 }
 
 TEST(BoardHeatRender, TintRunsFromNearWhiteToRed) {
-    const aqar::HeatTint low = aqar::HeatColour(0), high = aqar::HeatColour(1), mid = aqar::HeatColour(0.5f);
+    const aqar::HeatTint low = aqar::HeatColour(0), high = aqar::HeatColour(1),
+                         mid = aqar::HeatColour(0.5f);
     EXPECT_GT(low.g, 0.9f);
     EXPECT_LT(high.g, 0.4f);
     EXPECT_GT(mid.r, mid.g);

@@ -43,8 +43,9 @@ const std::vector<aqar::ReportRun>& Runs() {
         aqar::BoardContent base = aqar::ContentLoader::LoadEmbedded();
         aqar::BoardContent other = base;
         other.cardDeck.luckCards.resize(1);
-        std::vector<aqar::ReportRun> out{{"الأصل", base, aqar::PlayGamesForReport(base, options)},
-                                         {"المعدلة", other, aqar::PlayGamesForReport(other, options)}};
+        std::vector<aqar::ReportRun> out{
+            {"الأصل", base, aqar::PlayGamesForReport(base, options)},
+            {"المعدلة", other, aqar::PlayGamesForReport(other, options)}};
         engine::Log::SetPrinting(true);
         return out;
     }();
@@ -140,9 +141,10 @@ bool HasChromium() {
 std::string Shot(const fs::path& page, const fs::path& png) {
     const std::string sandbox = ::geteuid() == 0 ? " --no-sandbox" : "";
     return "chromium --headless" + sandbox +
-           " --disable-gpu --no-first-run --disable-background-networking --disable-component-update"
-           " --disable-sync --user-data-dir=$(mktemp -d) --screenshot=" + png.string() +
-           " --window-size=1280,2000 file://" + page.string() + " >/dev/null 2>&1";
+           " --disable-gpu --no-first-run --disable-background-networking "
+           "--disable-component-update"
+           " --disable-sync --user-data-dir=$(mktemp -d) --screenshot=" +
+           png.string() + " --window-size=1280,2000 file://" + page.string() + " >/dev/null 2>&1";
 }
 
 long InkPixels(const fs::path& png) {
@@ -153,7 +155,8 @@ long InkPixels(const fs::path& png) {
     for (long i = 0; i < long(w) * h; ++i) {
         const unsigned char* p = pixels + 3 * i;
         const bool white = p[0] > 250 && p[1] > 250 && p[2] > 250;
-        const bool page = std::abs(p[0] - 0xf3) < 4 && std::abs(p[1] - 0xf4) < 4 && std::abs(p[2] - 0xf6) < 4;
+        const bool page =
+            std::abs(p[0] - 0xf3) < 4 && std::abs(p[1] - 0xf4) < 4 && std::abs(p[2] - 0xf6) < 4;
         if (!white && !page) ++ink;
     }
     stbi_image_free(pixels);
@@ -161,7 +164,8 @@ long InkPixels(const fs::path& png) {
 }
 
 TEST(BalanceReportInBrowser, EveryChartDraws) {
-    if (!HasChromium()) GTEST_SKIP() << "no chromium installed (scripts/setup installs it); the page is not drawn";
+    if (!HasChromium())
+        GTEST_SKIP() << "no chromium installed (scripts/setup installs it); the page is not drawn";
     const fs::path dir = Fresh("browser");
     std::ostringstream warn;
     std::string error;
@@ -175,9 +179,10 @@ TEST(BalanceReportInBrowser, EveryChartDraws) {
     std::string script = Shot(dir / "report.html", dir / "page.png") + " &\n";
     for (const std::string& id : ids) {
         std::string alone = page;
-        alone.insert(alone.find("</head>"), "<style>body *{visibility:hidden!important}#" + id + ",#" + id +
-                                                " *{visibility:visible!important}#" + id +
-                                                "{position:fixed!important;top:0;left:0;z-index:99}</style>");
+        alone.insert(alone.find("</head>"),
+                     "<style>body *{visibility:hidden!important}#" + id + ",#" + id +
+                         " *{visibility:visible!important}#" + id +
+                         "{position:fixed!important;top:0;left:0;z-index:99}</style>");
         std::ofstream(dir / (id + ".html")) << alone;
         script += Shot(dir / (id + ".html"), dir / (id + ".png")) + " &\n";
     }

@@ -23,7 +23,8 @@ BoardContent PlainBoard() {
     content.squares[24].squareType = SquareType::PRISON;
     content.squares[10].squareType = SquareType::LUCK;
     content.squares[14].squareType = SquareType::COURT;
-    content.cardDeck.luckCards = {CardDef{aqar::Chance_Card_type::LUCK, {Card_Action::TELLEPORT}, {5}, "go"}};
+    content.cardDeck.luckCards = {
+        CardDef{aqar::Chance_Card_type::LUCK, {Card_Action::TELLEPORT}, {5}, "go"}};
     content.cardDeck.courtCards = {
         CardDef{aqar::Chance_Card_type::COURT, {Card_Action::JAIL}, {0}, "jail"},
         CardDef{aqar::Chance_Card_type::COURT, {Card_Action::CHANGE_BALANCE}, {-10}, "pay"}};
@@ -90,7 +91,7 @@ TEST(LandingChain, ExpectedLandingsFollowEachTokensWalkFromTheStart) {
 TEST(LandingChain, ExpectedNextLandingsFollowEachMoveAndEachDraw) {
     const LandingChain chain(PlainBoard(), 1.0);
     std::vector<int> dice(34, 0), draws(34, 0);
-    dice[0] = 2;   // two first moves from the start
+    dice[0] = 2;  // two first moves from the start
     dice[1] = 1;
     draws[10] = 3;  // three luck cards: all go to square 5
     draws[14] = 4;  // four court cards: half of them jail

@@ -31,7 +31,8 @@ const Played& TwoGames() {
         aqar::GameEvent::SetRaiseObserver(
             [&p](const aqar::GameEvent& channel, engine::Component*, const aqar::Payload& data) {
                 ++p.raised.channels[channel.name()];
-                if (auto* r = data.As<aqar::PlayerLandedEventData>()) ++p.raised.landings[r->toSquare];
+                if (auto* r = data.As<aqar::PlayerLandedEventData>())
+                    ++p.raised.landings[r->toSquare];
             });
         aqar::ReportGamesOptions options;
         options.games = 2;
@@ -61,16 +62,19 @@ TEST(StatsCollector, CountsWhatTheChannelsCarry) {
         turns += g.turns;
         EXPECT_GE(g.winnerSeat, 0) << "seed " << g.seed;
     }
-    for (int i = 0; i < 34; ++i) EXPECT_EQ(landings[i], p.raised.landings.count(i) ? p.raised.landings.at(i) : 0);
+    for (int i = 0; i < 34; ++i)
+        EXPECT_EQ(landings[i], p.raised.landings.count(i) ? p.raised.landings.at(i) : 0);
     EXPECT_EQ(turns, p.raised.channels.at("OnEndTurn"));
     const std::pair<const char*, const char*> pairs[] = {
-        {"purchases", "OnPropertyOwned"}, {"auctions", "OnEnterAuction"}, {"upgrades", "OnUpgrade"},
-        {"mortgages", "OnMortgage"},       {"prisonEntries", "OnJail"},     {"bankruptcies", "OnBankruptcy"}};
+        {"purchases", "OnPropertyOwned"}, {"auctions", "OnEnterAuction"},
+        {"upgrades", "OnUpgrade"},        {"mortgages", "OnMortgage"},
+        {"prisonEntries", "OnJail"},      {"bankruptcies", "OnBankruptcy"}};
     for (const auto& [action, channel] : pairs) {
         const int raised = p.raised.channels.count(channel) ? p.raised.channels.at(channel) : 0;
         EXPECT_EQ(Action(p.games, action), raised) << action;
     }
-    EXPECT_EQ(Action(p.games, "luckCards") + Action(p.games, "courtCards"), p.raised.channels.at("OnDrawChanceCard"));
+    EXPECT_EQ(Action(p.games, "luckCards") + Action(p.games, "courtCards"),
+              p.raised.channels.at("OnDrawChanceCard"));
     int dice = 0, draws = 0, all = 0;
     for (const aqar::GameStats& g : p.games) {
         dice += std::accumulate(g.diceMoves.begin(), g.diceMoves.end(), 0);

@@ -253,6 +253,11 @@ std::string DrawSection(Page& page, const json& runs, const Section& s) {
                       (s.wide || runs.size() > 1 ? " class=\"wide\"" : "") + "><h2>" + s.title +
                       "</h2>";
     if (runs.size() == 1) return out + s.draw(page, runs[0], s.id) + "</section>";
+    // Measured once, then drawn on the scales both runs need.
+    SharedAxes shared;
+    Page measure;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        s.draw(measure, runs[i], std::string(s.id) + "-" + std::to_string(i + 1));
     out += "<div class=\"pair\">";
     for (std::size_t i = 0; i < runs.size(); ++i)
         out += "<div><h3>" + Escape(runs[i]["label"].get<std::string>()) + "</h3>" +

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <sstream>
 
 #include "game/report/ReportNames.h"
@@ -90,7 +91,41 @@ std::string YTicks(const Axis& y, double left, double right, int count = 5) {
     }
     return out;
 }
+struct Extent {
+    double xLo, xHi, yLo, yHi;
+};
+std::map<std::string, Extent>* sharedAxes = nullptr;
+
+std::string KindOf(const std::string& id) {
+    std::string kind = id;
+    for (const char* run : {"-1", "-2"}) {
+        const std::size_t at = kind.find(run);
+        if (at != std::string::npos && (at + 2 == kind.size() || kind[at + 2] == '-'))
+            kind.erase(at, 2);
+    }
+    return kind;
+}
+
+// Widens the ranges to those the chart's kind has shown, and the kind's to these.
+void Share(const std::string& id, double& xLo, double& xHi, double& yLo, double& yHi) {
+    if (!sharedAxes) return;
+    auto [at, fresh] = sharedAxes->try_emplace(KindOf(id), Extent{xLo, xHi, yLo, yHi});
+    Extent& e = at->second;
+    if (!fresh)
+        e = {std::min(e.xLo, xLo), std::max(e.xHi, xHi), std::min(e.yLo, yLo),
+             std::max(e.yHi, yHi)};
+    xLo = e.xLo, xHi = e.xHi, yLo = e.yLo, yHi = e.yHi;
+}
 }  // namespace
+
+SharedAxes::SharedAxes() {
+    sharedAxes = new std::map<std::string, Extent>();
+}
+
+SharedAxes::~SharedAxes() {
+    delete sharedAxes;
+    sharedAxes = nullptr;
+}
 
 std::string Escape(const std::string& text) {
     std::string out;
@@ -124,6 +159,8 @@ std::string BarChart(const std::string& id, const std::vector<Bar>& bars, int wi
         hi = std::max({hi, b.value, b.high});
     }
     if (hi == lo) hi = lo + 1;
+    double unusedLo = 0, unusedHi = 0;
+    Share(id, lo, hi, unusedLo, unusedHi);
     // Right to left: the lowest value beside the labels, values growing towards the left edge.
     const Axis v{lo, hi, width - labelW, noteW};
     std::string out = Open(id, width, height);
@@ -150,10 +187,11 @@ std::string Histogram(const std::string& id, const std::vector<Column>& columns,
     const int height = 260;
     const double left = 48, right = width - 12.0, top = 16 + 16.0 * double(markers.size()),
                  bottom = height - 44.0;
-    double lo = columns.empty() ? 0 : columns.front().from,
-           hi = columns.empty() ? 1 : columns.back().to + 1;
-    double peak = 1;
+    double lo = columns.empty() ? 0 : columns.front().from;
+    double hi = columns.empty() ? 1 : columns.back().to + 1;
+    double base = 0, peak = 1;
     for (const Column& c : columns) peak = std::max(peak, c.value);
+    Share(id, lo, hi, base, peak);
     const Axis x{lo, hi, left, right}, y{0, peak * 1.1, bottom, top};
     std::string out = Open(id, width, height);
     out += YTicks(y, left, right);
@@ -198,6 +236,8 @@ std::string BandChart(const std::string& id, const std::vector<Band>& bands,
             yLo = std::min(yLo, p.p10);
             yHi = std::max(yHi, p.p90);
         }
+    double xLo = 0;
+    Share(id, xLo, xHi, yLo, yHi);
     const Axis x{0, xHi, left, right}, y{yLo, yHi * 1.05, bottom, top};
     std::string out = Open(id, width, height);
     out += YTicks(y, left, right);

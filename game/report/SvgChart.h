@@ -7,6 +7,18 @@
 
 namespace aqar::report {
 
+// While one lives, charts of the same kind share their axes: each chart widens its ranges to
+// those of the charts of that kind drawn before it, and theirs to its own. Drawing a pair twice
+// (once to measure, once for the page) gives both the same scales. The kind of a chart is its
+// id without the number of its run ("chart-wins-2" is a "chart-wins").
+class SharedAxes {
+  public:
+    SharedAxes();
+    ~SharedAxes();
+    SharedAxes(const SharedAxes&) = delete;
+    SharedAxes& operator=(const SharedAxes&) = delete;
+};
+
 // Text for HTML and SVG: & < > " escaped.
 std::string Escape(const std::string& text);
 

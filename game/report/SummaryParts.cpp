@@ -116,12 +116,15 @@ json Landings(const std::vector<GameStats>& games, const BoardContent& content) 
             {"squares", rows}};
 }
 
-json Rent(const std::vector<GameStats>& games, const BoardContent& content) {
-    struct Group {
-        std::string key;
-        json squares = json::array();
-        long long rent = 0, invested = 0, listPrice = 0, addonPrice = 0, landings = 0;
-    };
+namespace {
+struct Group {
+    std::string key;
+    json squares = json::array();
+    long long rent = 0, invested = 0, listPrice = 0, addonPrice = 0, landings = 0;
+};
+
+// The colour groups in board order, then the gas stations, with the run's totals.
+std::vector<Group> Groups(const std::vector<GameStats>& games, const BoardContent& content) {
     std::vector<Group> groups;
     auto groupOf = [&](const std::string& key) -> Group& {
         for (Group& g : groups)
@@ -145,12 +148,16 @@ json Rent(const std::vector<GameStats>& games, const BoardContent& content) {
             if (i < game.landings.size()) g.landings += game.landings[i];
         }
     }
-    // Gas stations after the colour groups, whose order is the board's.
     std::stable_partition(groups.begin(), groups.end(),
                           [](const Group& g) { return g.key != "GAS"; });
+    return groups;
+}
+}  // namespace
+
+json Rent(const std::vector<GameStats>& games, const BoardContent& content) {
     json rows = json::array();
     const double n = std::max<double>(1.0, static_cast<double>(games.size()));
-    for (const Group& g : groups)
+    for (const Group& g : Groups(games, content))
         rows.push_back(
             {{"group", g.key},
              {"label", report::GroupLabel(g.key)},

@@ -1,6 +1,7 @@
 #include "app/Simulate.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
@@ -19,6 +20,7 @@
 #include <map>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "app/ContentCommand.h"
 #include "app/GameRun.h"
@@ -203,6 +205,19 @@ void Drain(std::map<pid_t, Running>& running) {
     }
 }
 
+// Waits for a child to end while reading what every child writes: a child whose row is longer
+// than a pipe holds (a report's counts of a long game) would otherwise wait for ever on its write.
+pid_t WaitForChild(std::map<pid_t, Running>& running, int* status) {
+    for (;;) {
+        const pid_t pid = waitpid(-1, status, WNOHANG);
+        if (pid != 0) return pid;
+        std::vector<pollfd> fds;
+        for (const auto& [child, run] : running) fds.push_back({run.fd, POLLIN, 0});
+        poll(fds.data(), fds.size(), 200);
+        Drain(running);
+    }
+}
+
 bool Start(const Plan& plan, std::vector<SimulatedGame>& games, std::size_t index,
            std::map<pid_t, Running>& running) {
     int fds[2];
@@ -240,7 +255,7 @@ bool PlayAll(const Plan& plan, std::vector<SimulatedGame>& games) {
             ++next;
         }
         int status = 0;
-        const pid_t pid = waitpid(-1, &status, 0);
+        const pid_t pid = WaitForChild(running, &status);
         if (pid < 0) {
             if (errno == EINTR) continue;
             return false;

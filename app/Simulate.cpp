@@ -1,6 +1,7 @@
 #include "app/Simulate.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
@@ -19,6 +20,7 @@
 #include <map>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "app/ContentCommand.h"
 #include "app/GameRun.h"
@@ -28,6 +30,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "game/content/ContentError.h"
+#include "game/report/StatsCollector.h"
 
 namespace aqar {
 
@@ -62,6 +65,7 @@ struct Plan {
     std::uint64_t firstSeed = 1;
     int games = 0;
     int jobs = 1;
+    bool collect = false;  // each game counts itself for a balance report
 };
 
 // The options as a plan, or one line on standard error and nothing.
@@ -91,6 +95,7 @@ std::optional<Plan> MakePlan(const SimulateOptions& options) {
     plan.games = options.games;
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     plan.jobs = std::min(options.jobs > 0 ? options.jobs : cores, options.games);
+    plan.collect = options.balance.report.has_value();
     return plan;
 }
 
@@ -106,6 +111,8 @@ void CrashIfAsked(std::uint64_t seed) {
     CrashIfAsked(seed);
     engine::Log::SetPrinting(false);
     engine::Random::InitState(seed);
+    // Before the scene loads, so that its listeners come first.
+    std::unique_ptr<StatsCollector> stats = plan.collect ? CollectGame(plan.seats, seed) : nullptr;
     const GameRunResult r = PlayHeadlessGame(plan.run);
     const GameOutcome outcome = r.winnerSeat >= 0 ? GameOutcome::WINNER
                                 : r.stalled       ? GameOutcome::STALLED
@@ -116,6 +123,7 @@ void CrashIfAsked(std::uint64_t seed) {
          << ' ' << r.bankruptSeats.size();
     for (int seat : r.bankruptSeats) line << ' ' << seat;
     line << '\n' << r.winner << '\n';
+    if (stats) line << StatsLine(*stats, r.turns, r.winnerSeat) << '\n';
     const std::string text = line.str();
     const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     _exit(written ? 0 : 1);
@@ -134,6 +142,7 @@ bool ReadResult(const std::string& text, SimulatedGame& game) {
         if (!(in >> seat)) return false;
     in.ignore(1);
     std::getline(in, game.winner);
+    std::getline(in, game.stats);
     return in.good() || in.eof();
 }
 
@@ -196,6 +205,19 @@ void Drain(std::map<pid_t, Running>& running) {
     }
 }
 
+// Waits for a child to end while reading what every child writes: a child whose row is longer
+// than a pipe holds (a report's counts of a long game) would otherwise wait for ever on its write.
+pid_t WaitForChild(std::map<pid_t, Running>& running, int* status) {
+    for (;;) {
+        const pid_t pid = waitpid(-1, status, WNOHANG);
+        if (pid != 0) return pid;
+        std::vector<pollfd> fds;
+        for (const auto& [child, run] : running) fds.push_back({run.fd, POLLIN, 0});
+        poll(fds.data(), fds.size(), 200);
+        Drain(running);
+    }
+}
+
 bool Start(const Plan& plan, std::vector<SimulatedGame>& games, std::size_t index,
            std::map<pid_t, Running>& running) {
     int fds[2];
@@ -233,7 +255,7 @@ bool PlayAll(const Plan& plan, std::vector<SimulatedGame>& games) {
             ++next;
         }
         int status = 0;
-        const pid_t pid = waitpid(-1, &status, 0);
+        const pid_t pid = WaitForChild(running, &status);
         if (pid < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -286,33 +308,63 @@ void AddSimulateOptions(CLI::App& simulate, SimulateOptions& options) {
                     "A game reaching this many turns ends without a winner (default 2000)")
         ->check(Decimal(1, 10000000));
     simulate.add_option("--out", options.out, "Also write the summary and every game as JSON");
+    AddBalanceOptions(simulate, options.balance);
 }
+
+namespace {
+RunSummary NewRun(const Plan& plan, const SimulateOptions& options) {
+    RunSummary run;
+    run.seats = plan.seats;
+    run.firstSeed = plan.firstSeed;
+    run.dice = options.dice;
+    run.maxTurns = options.maxTurns;
+    run.jobs = plan.jobs;
+    for (int i = 0; i < plan.games; ++i)
+        run.games.push_back({plan.firstSeed + static_cast<std::uint64_t>(i), plan.seats});
+    return run;
+}
+
+bool Play(const Plan& plan, RunSummary& run) {
+    const Clock::time_point start = Clock::now();
+    if (!PlayAll(plan, run.games)) {
+        std::cerr << "aqar simulate: cannot start a game process: " << std::strerror(errno) << "\n";
+        return false;
+    }
+    run.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return true;
+}
+}  // namespace
 
 int RunSimulate(const SimulateOptions& options,
                 const std::function<void(const BoardContent&)>& registerScenes) {
     const std::optional<Plan> plan = MakePlan(options);
     if (!plan) return 2;
+    std::optional<BoardContent> against;
+    if (!CheckBalanceOptions(options.balance, &against, std::cerr)) return 2;
+    BoardContent content;
     try {
-        registerScenes(LoadContentFor(options.content));
+        content = LoadContentFor(options.content);
+        registerScenes(content);
     } catch (const ContentError& e) {
         std::cerr << "aqar simulate: " << e.what() << "\n";
         return 2;
     }
-    RunSummary run;
-    run.seats = plan->seats;
-    run.firstSeed = plan->firstSeed;
-    run.dice = options.dice;
-    run.maxTurns = options.maxTurns;
-    run.jobs = plan->jobs;
-    for (int i = 0; i < plan->games; ++i)
-        run.games.push_back({plan->firstSeed + static_cast<std::uint64_t>(i), plan->seats});
-    const Clock::time_point start = Clock::now();
-    if (!PlayAll(*plan, run.games)) {
-        std::cerr << "aqar simulate: cannot start a game process: " << std::strerror(errno) << "\n";
-        return 1;
+    RunSummary run = NewRun(*plan, options);
+    if (!Play(*plan, run)) return 1;
+    const int status = Report(options, run);
+    if (!options.balance.report) return status;
+    std::optional<RunSummary> other;
+    if (against) {
+        registerScenes(*against);
+        other = NewRun(*plan, options);
+        if (!Play(*plan, *other)) return 1;
+        std::cout << "\nagainst " << *options.balance.against << ":\n";
+        WriteSummaryText(*other, std::cout);
     }
-    run.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    return Report(options, run);
+    const BalanceRun base{options.content, &content, &run};
+    const BalanceRun second{options.balance.against, against ? &*against : nullptr,
+                            other ? &*other : nullptr};
+    return WriteSimulationReport(options.balance, base, second, std::cout, std::cerr) ? status : 1;
 }
 
 }  // namespace aqar

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "app/SimulateBalance.h"
+
 namespace CLI {
 class App;
 }
@@ -26,6 +28,7 @@ struct SimulateOptions {
     std::optional<std::string> content;
     int maxTurns = 2000;
     std::optional<std::string> out;  // JSON file
+    BalanceOptions balance;          // --report, --against
 };
 
 // Declares the options of the subcommand on `simulate`.

@@ -23,6 +23,7 @@ struct SimulatedGame {
     long frames = 0;
     std::vector<int> bankruptcies;  // seats in the order they went bankrupt
     std::string crash;              // how a crashed game died ("SIGSEGV")
+    std::string stats;              // the game's counts for a report, one line of JSON
 };
 
 struct RunSummary {

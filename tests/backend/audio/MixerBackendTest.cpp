@@ -97,7 +97,8 @@ TEST_F(MixerBackendTest, AGameWithSoundOnPlaysThroughAndIsTheSameGame) {
     EXPECT_FALSE(heardRun.winner.empty());
     EXPECT_EQ(heardRun.winner, silentRun.winner);
     EXPECT_EQ(heard, silent);
-    EXPECT_GT(engine::Audio::played(), 100);
+    // The whole game reached the device, not a first few sounds.
+    EXPECT_GT(engine::Audio::played(), heardRun.turns / 2);
     EXPECT_FALSE(log.Contains("audio:"));
 }
 

@@ -1,0 +1,130 @@
+#include "game/report/ReportNames.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include <glm/glm.hpp>
+
+#include "game/hud/FixArabicText.h"
+
+namespace aqar::report {
+
+namespace {
+const std::map<std::string, std::string>& GroupLabels() {
+    static const std::map<std::string, std::string> labels{
+        {"VIOLET", "البنفسجي"},  {"GREEN", "الأخضر"},    {"RED", "الأحمر"},
+        {"ORANGE", "البرتقالي"}, {"PINK", "الوردي"},     {"CYAN", "السماوي"},
+        {"BROWN", "البني"},      {"WHITE", "الأبيض"},    {"BLUE", "الأزرق"},
+        {"NONE", "بلا لون"},     {"GAS", "محطات الوقود"}};
+    return labels;
+}
+
+std::string Lookup(const std::map<std::string, std::string>& table, const std::string& key) {
+    auto found = table.find(key);
+    return found == table.end() ? key : found->second;
+}
+}  // namespace
+
+std::string GroupKey(Property_Color color) {
+    return PropertyColorName(color);
+}
+
+std::string GroupLabel(const std::string& key) {
+    return Lookup(GroupLabels(), key);
+}
+
+std::string GroupColour(const std::string& key) {
+    if (key == "GAS") return "#6b7280";
+    for (int c = 0; c <= 9; ++c) {
+        const auto color = static_cast<Property_Color>(c);
+        if (key != PropertyColorName(color)) continue;
+        const glm::vec4 rgba = PropertyColorToColor(color);
+        char text[8];
+        std::snprintf(text, sizeof text, "#%02x%02x%02x", int(std::lround(rgba.r * 255)),
+                      int(std::lround(rgba.g * 255)), int(std::lround(rgba.b * 255)));
+        return text;
+    }
+    return "#000000";
+}
+
+std::string SquareTypeKey(SquareType type) {
+    switch (type) {
+        case SquareType::PROPERTY:
+            return "PROPERTY";
+        case SquareType::LUCK:
+            return "LUCK";
+        case SquareType::COURT:
+            return "COURT";
+        case SquareType::GAS_STATION:
+            return "GAS_STATION";
+        case SquareType::CLUB:
+            return "CLUB";
+        case SquareType::PRISON:
+            return "PRISON";
+        case SquareType::BUS:
+            return "BUS";
+        case SquareType::START:
+            return "START";
+    }
+    return "?";
+}
+
+std::string SquareLabel(const SquareDef& square) {
+    if (square.property) return square.property->propertyName;
+    static const std::map<std::string, std::string> captions{
+        {"START", "البداية"}, {"CLUB", "النادي"}, {"BUS", "الحافلة"},
+        {"PRISON", "السجن"},  {"LUCK", "حظ"},     {"COURT", "محكمة"}};
+    return Lookup(captions, SquareTypeKey(square.squareType));
+}
+
+std::string ActionLabel(const std::string& key) {
+    static const std::map<std::string, std::string> labels{{"purchases", "شراء عقار"},
+                                                           {"auctions", "مزادات"},
+                                                           {"auctionSales", "بيع بالمزاد"},
+                                                           {"trades", "مبادلات"},
+                                                           {"upgrades", "إضافات مبنية"},
+                                                           {"mortgages", "رهن"},
+                                                           {"redemptions", "فك رهن"},
+                                                           {"fundraisings", "جمع أموال"},
+                                                           {"bankruptcies", "إفلاس"},
+                                                           {"luckCards", "بطاقات حظ"},
+                                                           {"courtCards", "بطاقات محكمة"},
+                                                           {"prisonEntries", "دخول السجن"},
+                                                           {"prisonTurnsStayed", "أدوار في السجن"},
+                                                           {"bailPaid", "كفالة مدفوعة"},
+                                                           {"jailCardsUsed", "بطاقات عفو مستعملة"},
+                                                           {"rolledOut", "خروج بزوج"},
+                                                           {"clubMemberships", "عضوية النادي"}};
+    return Lookup(labels, key);
+}
+
+std::string CardKindLabel(const std::string& key) {
+    static const std::map<std::string, std::string> labels{
+        {"move", "انتقال"},     {"gain", "ربح مال"},     {"pay", "دفع مال"},
+        {"skip", "تفويت جولة"}, {"prison", "إلى السجن"}, {"jailCard", "بطاقة عفو"},
+        {"other", "أخرى"}};
+    return Lookup(labels, key);
+}
+
+std::string Figure(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string out;
+    for (const char* c = text; *c; ++c) {
+        if (*c == '.')
+            out += "\u066b";  // Arabic decimal separator
+        else if (*c == '-')
+            out += "\u2212";
+        else
+            out += *c;
+    }
+    // Isolated left to right, so a sign or a separator stays where it belongs in Arabic text.
+    return "\u2066" + FixArabicText::Digits(out) + "\u2069";
+}
+
+std::string Percent(double share, int decimals) {
+    return Figure(share * 100.0, decimals) + "\u066a";
+}
+
+}  // namespace aqar::report

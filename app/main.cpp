@@ -62,8 +62,8 @@ bool HasDisplay() {
 int RunHeadless(const Options& options, const std::vector<bool>& seats) {
     // The prototype played by its scripted clicks; --scene Prototype runs it like any scene.
     if (options.prototype) {
-        const long cap = options.maxFrames > 0 ? options.maxFrames
-                                               : (options.frames ? *options.frames : 200000);
+        const long cap =
+            options.maxFrames > 0 ? options.maxFrames : (options.frames ? *options.frames : 200000);
         return aqar::RunPrototypeHeadless(options.seed, static_cast<int>(std::min(cap, 1L << 30)),
                                           std::cout) == 0
                    ? 0

@@ -63,7 +63,8 @@ TEST_F(AuctionTokenTest, AComputersButtonsTakeNoPress) {
     EXPECT_EQ(computer->bidCaption->text, Shaped("حاسوب")) << "says why";
     for (engine::Button* b : {computer->bigBidButton, computer->bidButton}) {
         for (int i = 0; i < 10; ++i) {
-            input->Click(b->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect().center());
+            input->Click(
+                b->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect().center());
             HeadlessLoop::RunFrames(2);
         }
         b->Press();

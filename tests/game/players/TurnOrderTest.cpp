@@ -52,10 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TurnScript{"PlainRoundsWrapToSeatZero", {false, true, true}, "EEEE", {0, 1, 2, 0, 1}},
         TurnScript{"SkipDrawnBySeatZeroOfTwo", {false, true}, "SEEEEE", {0, 1, 1, 0, 1, 0}},
-        TurnScript{"SkipsOfTwoPlayersAreBothServed",
-                   {false, true, true},
-                   "SESEEEE",
-                   {0, 1, 2, 2, 0, 1}},
+        TurnScript{
+            "SkipsOfTwoPlayersAreBothServed", {false, true, true}, "SESEEEE", {0, 1, 2, 2, 0, 1}},
         TurnScript{"EachOfTwoSeatsMissesOneTurn", {false, true}, "SESEE", {0, 1, 0, 1}},
         TurnScript{"TwoSkipsDrawnInOneTurnCostTwoTurns", {false, true}, "SSEEEE", {0, 1, 1, 1, 0}},
         TurnScript{"LastSeatBankruptHandsTurnToSeatZero",

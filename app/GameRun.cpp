@@ -53,7 +53,7 @@ struct RunWatch {
 GameRunResult PlayHeadlessGame(const GameRunOptions& options) {
     GameRunResult result;
     RunWatch watch;
-    HandOverSeats(options.seats);
+    HandOverSeats(options.seats, options.levels);
     engine::SceneManager::LoadScene("Main");
     const long cap = options.maxFrames < 0 ? -1 : options.maxFrames;
     auto stalled = [&] {

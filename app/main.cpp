@@ -83,6 +83,11 @@ std::unique_ptr<std::ostream> OpenTrace(const std::string& path) {
     return file;
 }
 
+std::vector<aqar::ComputerLevel> SeatLevels(const Options& options) {
+    return options.seats ? aqar::ParseSeatLevels(*options.seats)
+                         : std::vector<aqar::ComputerLevel>{};
+}
+
 int RunHeadless(const Options& options, const std::vector<bool>& seats) {
     if (options.prototype || options.scene == std::optional<std::string>("Prototype")) {
         const long cap = options.maxFrames > 0 ? options.maxFrames : 200000;
@@ -96,6 +101,7 @@ int RunHeadless(const Options& options, const std::vector<bool>& seats) {
     if (!options.scene) {
         aqar::GameRunOptions run;
         run.seats = seats;
+        run.levels = SeatLevels(options);
         run.maxTurns = options.maxTurns;
         run.maxFrames = options.maxFrames > 0 ? options.maxFrames
                                               : (options.frames ? *options.frames : -1);
@@ -106,7 +112,7 @@ int RunHeadless(const Options& options, const std::vector<bool>& seats) {
         std::fprintf(stderr, "aqar: no scene named '%s'\n", scene.c_str());
         return 2;
     }
-    if (options.seats) aqar::HandOverSeats(seats);
+    if (options.seats) aqar::HandOverSeats(seats, SeatLevels(options));
     const int frames = options.frames.value_or(60);
     engine::SceneManager::LoadScene(scene);
     engine::HeadlessLoop::RunFrames(frames);
@@ -137,7 +143,7 @@ int RunInWindow(const Options& options, const std::vector<bool>& seats) {
         window.fixedStep = true;
     }
     window.onStart = [&] {
-        if (options.seats) aqar::HandOverSeats(seats);
+        if (options.seats) aqar::HandOverSeats(seats, SeatLevels(options));
         engine::SceneManager::LoadScene(scene);
     };
     std::string error;
@@ -172,7 +178,8 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--seed", options.seed, "Seed for every random draw of the run")
         ->check(SeedText());
     app.add_option("--seats", options.seats,
-                   "Seats of the board game, 2 to 4 letters: H a person, C a computer (HCCC)");
+                   "Seats of the board game, 2 to 4 letters: H a person, C a standard computer, "
+                   "S a strong computer (HCCS)");
     app.add_option("--frames", options.frames,
                    "Frames to run, then exit (headless: of 1/60 s; a headless game: its cap)")
         ->check(CLI::Range(0, 100000000));
@@ -223,7 +230,8 @@ int main(int argc, char** argv) {
     if (options.seats) {
         auto parsed = aqar::ParseSeats(*options.seats);
         if (!parsed) {
-            std::cerr << "aqar: --seats wants 2 to 4 letters of H (person) and C (computer), got '"
+            std::cerr << "aqar: --seats wants 2 to 4 letters of H (person), C (computer) and S "
+                         "(strong computer), got '"
                       << *options.seats << "'\n";
             return 2;
         }

@@ -16,8 +16,8 @@ namespace {
 constexpr int kBuiltUpAddons = 2;
 // Cash above twice the reserve and this margin counts as rich.
 constexpr int kRichMargin = 150;
-// An upgrade must bring back at least this share of its price per round of rival landings.
-constexpr double kMinUpgradeReturn = 0.2;
+// An upgrade must bring back at least this share of its price per rival landing.
+constexpr double kMinUpgradeReturn = 0.5;
 
 bool IsProperty(const SquareBehavior* s) {
     return s && s->property && s->squareType == SquareType::PROPERTY;
@@ -31,8 +31,10 @@ ForSaleOption StrongStrategy::ChooseLandedOnUnclaimed(const PlayerBehavior* play
     const SquareBehavior* square = view.SquareOf(property);
     const bool key = square && (view.Completes(square, player, true) ||
                                 view.RivalOneShort(square, player));
+    // What it declines goes to auction, where it can still win the deed below its price; so
+    // a plain deed must leave well over the reserve, one that decides a group only the reserve.
     const int reserve = view.Reserve();
-    const int keep = key ? reserve / 2 : reserve;
+    const int keep = key ? reserve + reserve / 4 : reserve * 5 / 2;
     if (player->balance > property->price && player->balance - property->price > keep)
         return ForSaleOption::BUY;
     return ForSaleOption::AUCTION;
@@ -50,7 +52,8 @@ JailOption StrongStrategy::ChooseJail(const PlayerBehavior* player, int bailAmou
     if (!player || player->balance <= bailAmount) return JailOption::ROLL;
     const TableView view = TableView::Of(player);
     const bool builtUp = view.RivalAddons() >= kBuiltUpAddons || view.UnownedDeeds() == 0;
-    if (builtUp) return JailOption::ROLL;
+    // Early means half the deeds still for sale: moving on is worth the bail while they last.
+    if (builtUp || view.UnownedDeeds() * 2 < view.OwnableDeeds()) return JailOption::ROLL;
     return player->balance - bailAmount > view.Reserve() / 2 ? JailOption::PAY : JailOption::ROLL;
 }
 
@@ -86,7 +89,8 @@ AuctionOption StrongStrategy::ChooseAuctionBid(const PlayerBehavior* player,
     if (!highestBidder) return player->balance > bid ? AuctionOption::BID : AuctionOption::NO_BID;
     const TableView view = TableView::Of(player);
     const int worth = view.DeedWorth(view.SquareOf(property), player);
-    const int ceiling = std::min(worth, player->balance - 1 - view.Reserve() / 2);
+    // A deed won at auction comes below its worth: the whole purse may go for it.
+    const int ceiling = std::min(worth, player->balance - 1);
     if (bigBid <= ceiling && player->balance > bigBid) return AuctionOption::BIG_BID;
     if (bid <= ceiling && player->balance > bid) return AuctionOption::BID;
     return AuctionOption::NO_BID;
@@ -125,7 +129,9 @@ bool StrongStrategy::NeedsCash(const TableView& view) const {
 }
 
 SquareBehavior* StrongStrategy::BestUpgrade(const TableView& view) const {
-    const int spare = view.me->balance - view.Reserve();
+    // Building money must leave twice the reserve: rivals only pay an addon's rent while
+    // they can, and a builder short of cash mortgages what it built.
+    const int spare = view.me->balance - 2 * view.Reserve();
     SquareBehavior* best = nullptr;
     double bestReturn = kMinUpgradeReturn;
     for (SquareBehavior* s : view.squares) {

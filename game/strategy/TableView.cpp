@@ -96,6 +96,12 @@ int TableView::UnownedDeeds() const {
     }));
 }
 
+int TableView::OwnableDeeds() const {
+    return static_cast<int>(std::count_if(squares.begin(), squares.end(), [](SquareBehavior* s) {
+        return s->IsOwnable() && s->property;
+    }));
+}
+
 int TableView::RivalAddons() const {
     int count = 0;
     for (SquareBehavior* s : squares) {

@@ -39,6 +39,7 @@ class TableView {
     const PlayerBehavior* RivalOneShort(const SquareBehavior* square,
                                         const PlayerBehavior* who) const;
     int UnownedDeeds() const;
+    int OwnableDeeds() const;
     // Squares of rivals carrying an addon.
     int RivalAddons() const;
 

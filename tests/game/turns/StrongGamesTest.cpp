@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/GameRun.h"
 #include "app/Seats.h"
@@ -55,6 +56,15 @@ Played Play(const std::string& seats, unsigned seed) {
     engine::SceneManager::ClearRegistry();
     engine::Log::SetPrinting(true);
     return played;
+}
+
+TEST(StrongSeats, LettersNameEachSeatsPlayer) {
+    EXPECT_EQ(aqar::ParseSeats("HCSs"), (std::vector<bool>{false, true, true, true}));
+    EXPECT_EQ(aqar::ParseSeatLevels("HCSs"),
+              (std::vector<aqar::ComputerLevel>{
+                  aqar::ComputerLevel::STANDARD, aqar::ComputerLevel::STANDARD,
+                  aqar::ComputerLevel::STRONG, aqar::ComputerLevel::STRONG}));
+    for (const char* bad : {"S", "SSSSS", "HSX", ""}) EXPECT_FALSE(aqar::ParseSeats(bad)) << bad;
 }
 
 // Four strong computers build, mortgage, redeem, trade and auction through the buttons and

@@ -16,11 +16,13 @@
 #include "app/ContentCommand.h"
 #include "app/GameRun.h"
 #include "app/Seats.h"
+#include "app/Simulate.h"
 #include "app/Trace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/FrameStats.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/platform/sdl/RunWindow.h"
 #include "game/content/ContentError.h"
@@ -46,6 +48,8 @@ struct Options {
     bool prototype = false;
     bool fullscreen = false;
     bool verbose = false;
+    std::string dice = "physics";
+    bool frameStats = false;
 };
 
 // Every scene of the game, in build order: "Start" must be 0, the scene a finished game
@@ -103,6 +107,7 @@ int RunHeadless(const Options& options, const std::vector<bool>& seats) {
         run.seats = seats;
         run.levels = SeatLevels(options);
         run.maxTurns = options.maxTurns;
+        run.dice = options.dice == "random" ? aqar::DiceMode::RANDOM : aqar::DiceMode::PHYSICS;
         run.maxFrames = options.maxFrames > 0 ? options.maxFrames
                                               : (options.frames ? *options.frames : -1);
         return aqar::RunHeadlessGame(run, std::cout);
@@ -200,6 +205,19 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--content", options.content, "Play with the content of another folder");
     app.add_option("--scene", options.scene, "Open this scene directly (Start, Setup, Main, ...)");
     app.add_flag("--verbose", options.verbose, "Print the diagnostic log's info lines too");
+    app.add_option("--dice", options.dice,
+                   "Headless game: physics (default) throws the dice, random draws their faces "
+                   "as `aqar simulate` does")
+        ->check(CLI::IsMember({"random", "physics"}));
+    app.add_flag("--frame-stats", options.frameStats,
+                 "At exit, print the frame count, the median, 99th percentile and longest frame "
+                 "times and the slowest frames");
+}
+
+// At exit, after the run's own output.
+int WithFrameStats(int status) {
+    if (engine::FrameStats::Enabled()) engine::FrameStats::Report(std::cerr);
+    return status;
 }
 
 }  // namespace
@@ -208,14 +226,19 @@ int main(int argc, char** argv) {
     CLI::App app{"Aqar: a property-trading board game", "aqar"};
     Options options;
     AddOptions(app, options);
+    CLI::App* simulate = app.add_subcommand(
+        "simulate", "Play many computer-only games and sum them up (aqar simulate --help)");
+    aqar::SimulateOptions simulateOptions;
+    aqar::AddSimulateOptions(*simulate, simulateOptions);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
+        std::cout << (simulate->parsed() ? simulate->help("aqar") : app.help());
         return 0;
     } catch (const CLI::ParseError& e) {
         // The reason first, on its own line, then the usage.
-        std::cerr << "aqar: " << e.what() << "\n\n" << app.help();
+        std::cerr << "aqar: " << e.what() << "\n\n"
+                  << (simulate->parsed() ? simulate->help("aqar") : app.help());
         return 2;
     }
 
@@ -225,6 +248,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.checkContent) return aqar::RunCheckContent(*options.checkContent, std::cout, std::cerr);
+    if (*simulate) return aqar::RunSimulate(simulateOptions, RegisterScenes);
+    if (options.dice == "random" && !options.headless) {
+        std::cerr << "aqar: --dice random plays headless games only (add --headless)\n";
+        return 2;
+    }
+    if (options.frameStats) engine::FrameStats::Enable();
 
     std::vector<bool> seats{true, true, true, true};
     if (options.seats) {
@@ -254,7 +283,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "aqar: writing the trace to '%s' failed\n", options.trace->c_str());
             return 2;
         }
-        return status;
+        return WithFrameStats(status);
     } catch (const aqar::ContentError& e) {
         std::cerr << "aqar: " << e.what() << "\n";
         return 2;

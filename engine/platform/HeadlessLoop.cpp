@@ -4,17 +4,28 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/FrameStats.h"
 
 namespace engine {
 
+void HeadlessLoop::Frame() {
+    if (!FrameStats::Enabled()) {
+        Engine::Frame(kFrameSeconds);
+        return;
+    }
+    const FrameStats::Clock::time_point begin = FrameStats::Clock::now();
+    Engine::Frame(kFrameSeconds);
+    FrameStats::Record(begin);
+}
+
 void HeadlessLoop::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) Engine::Frame(kFrameSeconds);
+    for (int i = 0; i < frames; ++i) Frame();
 }
 
 bool HeadlessLoop::RunUntil(const std::function<bool()>& condition, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (condition()) return true;
-        Engine::Frame(kFrameSeconds);
+        Frame();
     }
     return condition();
 }

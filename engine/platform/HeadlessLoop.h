@@ -8,6 +8,8 @@ namespace engine {
 class HeadlessLoop {
   public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    // One frame of kFrameSeconds, timed for FrameStats when it is enabled.
+    static void Frame();
     static void RunFrames(int frames);
     // Runs frames until the condition holds (checked before each frame) or maxFrames have
     // run; returns whether it held.

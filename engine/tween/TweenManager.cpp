@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -15,6 +16,11 @@ std::vector<std::shared_ptr<TweenNode>>& Roots() {
     return roots;
 }
 
+float& SpeedSetting() {
+    static float speed = 1.0f;
+    return speed;
+}
+
 bool Gone(const std::shared_ptr<TweenNode>& node) {
     return !node || node->killed || node->finished;
 }
@@ -24,7 +30,13 @@ void Advance(TweenNode& node, double dt) {
         node.killed = true;
         return;
     }
-    node.elapsed += dt;
+    // At instant speed a finite tween ends in this step; an endless one keeps its own pace,
+    // having no end to go to.
+    const double speed = SpeedSetting();
+    if (std::isinf(speed))
+        node.elapsed = node.IsEndless() ? node.elapsed + dt : node.FullDuration();
+    else
+        node.elapsed += dt * speed;
     if (node.GoTo(node.elapsed) != TweenStatus::RUNNING) node.finished = true;
 }
 }  // namespace
@@ -70,6 +82,16 @@ void TweenManager::Reset() {
         if (node) node->killed = true;
     }
     Roots().clear();
+    SpeedSetting() = 1.0f;
+}
+
+void TweenManager::SetSpeed(float speed) {
+    if (std::isnan(speed) || speed <= 0) return;
+    SpeedSetting() = speed;
+}
+
+float TweenManager::Speed() {
+    return SpeedSetting();
 }
 
 int TweenManager::PlayingCount() {

@@ -18,7 +18,10 @@ class TweenManager {
     // Takes a root out of the frame step, to be nested in a sequence; null if it is not a root.
     static std::shared_ptr<TweenNode> Detach(TweenNode* node);
     static void Step();
+    // Resets the speed to 1 too.
     static void Reset();
+    static void SetSpeed(float speed);
+    static float Speed();
     // Roots still playing.
     static int PlayingCount();
     // Kills every root that animates or is linked to the object; returns how many.

@@ -85,6 +85,14 @@ TweenSequence Tweens::Wait(float seconds, std::function<void()> callback) {
     return wait;
 }
 
+void Tweens::SetSpeed(float speed) {
+    TweenManager::SetSpeed(speed);
+}
+
+float Tweens::Speed() {
+    return TweenManager::Speed();
+}
+
 int Tweens::Kill(const GameObject* object) {
     return TweenManager::KillUsing(object);
 }

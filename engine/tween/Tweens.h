@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <limits>
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
@@ -45,6 +46,14 @@ class Tweens {
     static TweenSequence Sequence();
     // Calls back after seconds of game time; link it to an object to drop it with the object.
     static TweenSequence Wait(float seconds, std::function<void()> callback);
+
+    // How fast every tween runs against game time: 1 (the default, and again after
+    // Engine::Reset) plays them as made, 2 twice as fast, kInstant ends each finite tween in
+    // its first step (endless loops keep their pace). Rules timed on the game clock are not
+    // affected. Zero, negative and NaN values are ignored.
+    static constexpr float kInstant = std::numeric_limits<float>::infinity();
+    static void SetSpeed(float speed);
+    static float Speed();
 
     // Kills every running tween that animates or is linked to the object; returns how many.
     static int Kill(const GameObject* object);

@@ -6,8 +6,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FrameStats.h"
 #include "engine/platform/sdl/Screenshot.h"
 #include "engine/platform/sdl/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/gl/GlRenderer.h"
 
 namespace engine {
@@ -25,19 +27,26 @@ int WindowLoop::Run(int maxFrames, const std::string& screenshotPath, std::strin
         renderer_.SetViewport(window_.drawableSize());
         if (window_.TakeExposed() || capture) renderer_.RequestRedraw();
 
+        FrameStats::Clock::time_point begin = FrameStats::Clock::now();
         const Uint64 now = SDL_GetPerformanceCounter();
         const float real = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
         const float delta =
             fixedStep_ || frame == 0 ? kFrameSeconds : std::clamp(real, 0.0f, kMaxDelta);
         const long drawnBefore = renderer_.framesRendered();
+        const bool scene = Camera::main() != nullptr;  // not the empty frame before a load
         Engine::Frame(delta);
         const bool drawn = renderer_.framesRendered() != drawnBefore;
 
-        if (capture && !SaveScreenshot(screenshotPath, error)) status = 1;
-        if (drawn) {
-            window_.Swap();
-        } else if (!fixedStep_) {
+        if (capture) {
+            // Writing the picture is not part of the frame's cost.
+            const FrameStats::Clock::time_point saving = FrameStats::Clock::now();
+            if (!SaveScreenshot(screenshotPath, error)) status = 1;
+            begin += FrameStats::Clock::now() - saving;
+        }
+        if (drawn) window_.Swap();
+        FrameStats::Record(begin, drawn && scene);
+        if (!drawn && !fixedStep_) {
             // Nothing new to show: sleep out the frame instead of spinning.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             const double rest = kFrameSeconds - spent;

@@ -1,5 +1,7 @@
 // When tweens complete, in game time under different time scales.
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "TweenFixture.h"
@@ -122,4 +124,50 @@ TEST_F(TweenTiming, ZeroNegativeAndNanDurationsLandOnTheNextFrame) {
         EXPECT_EQ(completions, 1);
         EXPECT_EQ(box->GetTransform().localScale(), glm::vec3(2));
     }
+}
+
+// The speed knob: the same step sequence under speeds 1, 2 and instant, callbacks in order;
+// the game clock and endless loops keep their pace, and a reset brings speed 1 back.
+TEST_F(TweenTiming, SpeedScalesTweensButNotTheClockAndInstantEndsThemInOneStep) {
+    struct SpeedCase {
+        float speed;
+        long landedFrame;  // the 2.2 s sequence made in frame 0
+    };
+    const SpeedCase cases[] = {{1.0f, 132}, {2.0f, 66}, {Tweens::kInstant, 1}};
+    for (const SpeedCase& c : cases) {
+        SCOPED_TRACE(c.speed);
+        engine::Engine::Reset();
+        Tweens::SetSpeed(c.speed);
+        auto* token = Make("token");
+        std::vector<int> order;
+        long landedFrame = -1;
+        auto seq = Tweens::Sequence();
+        seq.Append(Tweens::Jump(token->GetTransform(), {1, 0, 0}, 0.3f, 1, 0.4f))
+            .AppendCallback([&] { order.push_back(1); })
+            .Append(Tweens::Jump(token->GetTransform(), {2, 0, 0}, 0.3f, 1, 0.8f))
+            .AppendCallback([&] { order.push_back(2); })
+            .AppendInterval(1.0f)
+            .OnComplete([&] {
+                order.push_back(3);
+                landedFrame = Time::frameCount();
+            });
+        EXPECT_EQ(FramesUntil([&] { return landedFrame >= 0; }), c.landedFrame);
+        EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(token->GetTransform().position(), glm::vec3(2, 0, 0));
+        EXPECT_NEAR(Time::time(), c.landedFrame * kFrame, 1e-4f);
+    }
+    engine::Engine::Reset();
+    EXPECT_EQ(Tweens::Speed(), 1.0f);
+}
+
+TEST_F(TweenTiming, InstantSpeedLeavesEndlessLoopsAtTheirPaceAndIgnoresBadSpeeds) {
+    Tweens::SetSpeed(Tweens::kInstant);
+    for (float bad : {0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN()}) Tweens::SetSpeed(bad);
+    EXPECT_EQ(Tweens::Speed(), Tweens::kInstant);
+    auto* spinner = Make("spinner");
+    Tweens::RotateBy(spinner->GetTransform(), {0, 360, 0}, 4.0f).SetEase(engine::Ease::LINEAR)
+        .SetLoops(-1);
+    Frames(60);  // one second of turning
+    EXPECT_EQ(Tweens::PlayingCount(), 1);
+    EXPECT_NEAR(spinner->GetTransform().eulerAngles().y, 90.0f, 0.5f);
 }

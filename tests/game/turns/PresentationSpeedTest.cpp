@@ -1,0 +1,79 @@
+// The presentation speed changes when things happen, never what happens: a whole game played
+// with instant presentation raises the same channels with the same senders and payloads, in
+// the same order, as at the speed a person sees, with drawn dice and with thrown ones.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameRun.h"
+#include "app/Trace.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/tween/Tweens.h"
+#include "game/content/ContentLoader.h"
+#include "game/scenes/MainScene.h"
+#include "game/scenes/MenuScenes.h"
+
+namespace {
+
+struct Played {
+    aqar::GameRunResult result;
+    std::vector<std::string> raises;  // each trace line without its frame and time
+};
+
+Played Play(unsigned seed, aqar::DiceMode dice, float speed) {
+    engine::Engine::Reset();
+    engine::SceneManager::ClearRegistry();
+    engine::Log::SetPrinting(false);
+    aqar::RegisterMenuScenes();
+    aqar::RegisterMainScene(aqar::ContentLoader::LoadEmbedded());
+    engine::Random::InitState(seed);
+    std::ostringstream trace;
+    Played played;
+    {
+        aqar::EventTraceScope scope(trace);
+        aqar::GameRunOptions options;
+        options.dice = dice;
+        options.presentationSpeed = speed;
+        played.result = aqar::PlayHeadlessGame(options);
+    }
+    std::istringstream in(trace.str());
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::ordered_json raise = nlohmann::ordered_json::parse(line);
+        raise.erase("frame");
+        raise.erase("time");
+        played.raises.push_back(raise.dump());
+    }
+    engine::Engine::Reset();
+    engine::SceneManager::ClearRegistry();
+    engine::Log::SetPrinting(true);
+    return played;
+}
+
+TEST(PresentationSpeed, InstantPresentationPlaysTheSameGameInFewerFrames) {
+    struct Case {
+        aqar::DiceMode dice;
+        unsigned seed;
+    };
+    for (const Case& c : {Case{aqar::DiceMode::RANDOM, 5}, Case{aqar::DiceMode::PHYSICS, 2}}) {
+        SCOPED_TRACE(c.seed);
+        const Played seen = Play(c.seed, c.dice, 1.0f);
+        const Played instant = Play(c.seed, c.dice, engine::Tweens::kInstant);
+        ASSERT_FALSE(seen.result.winner.empty());
+        EXPECT_EQ(instant.result.winner, seen.result.winner);
+        EXPECT_EQ(instant.result.turns, seen.result.turns);
+        EXPECT_EQ(instant.result.bankruptSeats, seen.result.bankruptSeats);
+        EXPECT_EQ(instant.raises, seen.raises);
+        EXPECT_LT(instant.result.frames * 5, seen.result.frames);
+    }
+    EXPECT_EQ(engine::Tweens::Speed(), 1.0f);
+}
+
+}  // namespace

@@ -24,10 +24,27 @@ bool IsProperty(const SquareBehavior* s) {
 }
 }  // namespace
 
+// Whether some rival would bid the list price for the deed at auction: a person may; a
+// computer is asked what its own strategy would answer to that bid.
+bool StrongStrategy::AuctionReachesPrice(const TableView& view, const Property& property) const {
+    for (const PlayerBehavior* rival : view.rivals) {
+        if (rival->balance <= property.price) continue;
+        if (!rival->isComputer) return true;
+        if (ComputerStrategy::For(rival).ChooseAuctionBid(rival, view.me, &property,
+                                                          property.price + 19, property.price,
+                                                          property.price - 1) !=
+            AuctionOption::NO_BID)
+            return true;
+    }
+    return false;
+}
+
 ForSaleOption StrongStrategy::ChooseLandedOnUnclaimed(const PlayerBehavior* player,
                                                       const Property* property) {
     if (!player || !property) return ForSaleOption::CANCEL;
     const TableView view = TableView::Of(player);
+    // Where no rival would bid the price, the auction sells the deed for less.
+    if (!AuctionReachesPrice(view, *property)) return ForSaleOption::AUCTION;
     const SquareBehavior* square = view.SquareOf(property);
     const bool key = square && (view.Completes(square, player, true) ||
                                 view.RivalOneShort(square, player));

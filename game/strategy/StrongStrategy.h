@@ -1,7 +1,7 @@
 #pragma once
 // The strong computer: it plays the whole game through the buttons and taps a person uses.
 // It buys while keeping a cash reserve for the rents of its next roll and sends what it
-// declines to auction; bids up to what a deed is worth to it (price, rent, completing its own
+// declines to auction, as it does a deed no rival would bid the price for; bids up to what a deed is worth to it (price, rent, completing its own
 // group, keeping a group from a rival); builds on its complete groups where the return is best;
 // mortgages what it values least when cash runs short and redeems when rich; offers money for
 // the deeds that complete a group and answers offers by the same valuation; pays bail while
@@ -65,6 +65,7 @@ class StrongStrategy : public engine::Component, public ComputerStrategy {
     SquareBehavior* BestRedemption(const TableView& view, bool litOnly) const;
     SquareBehavior* CheapestToMortgage(const TableView& view, bool litOnly) const;
     bool NeedsCash(const TableView& view) const;
+    bool AuctionReachesPrice(const TableView& view, const Property& property) const;
     int TapUpgrades(PlayerBehavior* player);
     int TapMortgages(PlayerBehavior* player);
     bool Tried(const Offer& offer) const;

@@ -44,9 +44,19 @@ TEST_F(StrongDecisions, OnlyTheChosenSeatsPlayStrong) {
     EXPECT_EQ(&ComputerStrategy::For(seat[1]), &ComputerStrategy::For(seat[2]));
 }
 
+// Where no rival would bid the list price (standard computers stop below it), the deed goes
+// to auction however rich it is.
+TEST_F(StrongDecisions, SendsToAuctionWhatNoRivalWouldPayThePriceFor) {
+    strong->balance = 5000;
+    EXPECT_EQ(Strong().ChooseLandedOnUnclaimed(strong, Deed(13)), aqar::ForSaleOption::AUCTION);
+    rival->isComputer = false;  // a person might
+    EXPECT_EQ(Strong().ChooseLandedOnUnclaimed(strong, Deed(13)), aqar::ForSaleOption::BUY);
+}
+
 // It buys while the cash left covers its reserve, and sends the deed to auction otherwise;
 // a rival's market within reach of the next roll raises the reserve.
 TEST_F(StrongDecisions, BuysKeepingAReserveForTheRentsAhead) {
+    rival->isComputer = false;  // a person, who might bid the price
     const int quiet = Reserve();
     Give(rival, 7);
     Deed(7)->addon = aqar::Addon::MARKET;  // rent 100, seven squares ahead
@@ -69,6 +79,7 @@ TEST_F(StrongDecisions, BuysKeepingAReserveForTheRentsAhead) {
 
 // The deed that completes its group is bought on half the cash left, where another is not.
 TEST_F(StrongDecisions, StretchesForTheDeedThatCompletesItsGroup) {
+    rival->isComputer = false;
     Give(strong, 9);
     Give(strong, 10);
     strong->balance = 100 + Reserve() * 5 / 4 + 1;

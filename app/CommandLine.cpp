@@ -37,7 +37,8 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--seed", options.seed, "Seed for every random draw of the run")
         ->transform(Decimal<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
     app.add_option("--seats", options.seats,
-                   "Seats of the board game, 2 to 4 letters: H a person, C a computer (HCCC)");
+                   "Seats of the board game, 2 to 4 letters: H a person, C a standard computer, "
+                   "S a strong computer (HCCS)");
     app.add_option("--frames", options.frames,
                    "Frames to run, then exit (headless: of 1/60 s; a headless game: its cap)")
         ->transform(Decimal(0, 100000000));

@@ -81,7 +81,7 @@ GameRunResult PlayHeadlessGame(const GameRunOptions& options) {
     SpeedScope speed(options.presentationSpeed);
     RunWatch watch;
     if (options.dice == DiceMode::RANDOM) SeededDice::AddTo(watch.object);
-    HandOverSeats(options.seats);
+    HandOverSeats(options.seats, options.levels);
     engine::SceneManager::LoadScene("Main");
     const long cap = options.maxFrames < 0 ? -1 : options.maxFrames;
     auto stalled = [&] {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/strategy/ComputerLevel.h"
+
 namespace aqar {
 
 enum class DiceMode {
@@ -14,6 +16,7 @@ enum class DiceMode {
 
 struct GameRunOptions {
     std::vector<bool> seats{true, true, true, true};  // true = computer seat
+    std::vector<ComputerLevel> levels;                 // per seat; standard beyond the list
     int maxTurns = 2000;                              // a turn is one OnEndTurn
     long maxFrames = -1;                              // -1: no cap
     // A game in which no turn opens for this much game time is taken as stalled and stopped

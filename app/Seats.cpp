@@ -11,7 +11,7 @@ std::optional<std::vector<bool>> ParseSeats(std::string_view word) {
     for (char c : word) {
         if (c == 'H' || c == 'h')
             seats.push_back(false);
-        else if (c == 'C' || c == 'c')
+        else if (c == 'C' || c == 'c' || c == 'S' || c == 's')
             seats.push_back(true);
         else
             return std::nullopt;
@@ -19,13 +19,18 @@ std::optional<std::vector<bool>> ParseSeats(std::string_view word) {
     return seats;
 }
 
-void HandOverSeats(const std::vector<bool>& seats) {
-    if (GameController* live = GameController::Instance()) {
-        live->players = seats;
-        return;
-    }
-    engine::GameObject* object = engine::GameObject::Create("GameController");
-    object->AddComponent<GameController>()->players = seats;
+std::vector<ComputerLevel> ParseSeatLevels(std::string_view word) {
+    std::vector<ComputerLevel> levels;
+    for (char c : word)
+        levels.push_back(c == 'S' || c == 's' ? ComputerLevel::STRONG : ComputerLevel::STANDARD);
+    return levels;
+}
+
+void HandOverSeats(const std::vector<bool>& seats, const std::vector<ComputerLevel>& levels) {
+    GameController* live = GameController::Instance();
+    if (!live) live = engine::GameObject::Create("GameController")->AddComponent<GameController>();
+    live->players = seats;
+    live->computerLevels = levels;
 }
 
 }  // namespace aqar

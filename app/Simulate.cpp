@@ -76,16 +76,18 @@ std::optional<Plan> MakePlan(const SimulateOptions& options) {
     };
     const std::optional<std::vector<bool>> seats = ParseSeats(options.seats);
     if (!seats)
-        return refuse("--seats wants 2 to 4 letters of C (computer), got '" + options.seats + "'");
+        return refuse("--seats wants 2 to 4 letters of C (standard computer) and S (strong "
+                      "computer), got '" + options.seats + "'");
     if (!std::all_of(seats->begin(), seats->end(), [](bool computer) { return computer; }))
-        return refuse("--seats: a simulation plays computer seats only (C), got '" + options.seats +
-                      "'");
+        return refuse("--seats: a simulation plays computer seats only (C, S), got '" +
+                      options.seats + "'");
     if (options.games < 1) return refuse("--games wants the number of games to play");
     if (options.seed > UINT64_MAX - static_cast<std::uint64_t>(options.games - 1))
         return refuse("--seed " + std::to_string(options.seed) + " with --games " +
                       std::to_string(options.games) + " runs past the largest seed");
     Plan plan;
     plan.run.seats = *seats;
+    plan.run.levels = ParseSeatLevels(options.seats);
     plan.run.maxTurns = options.maxTurns;
     plan.run.maxFrames = kFramesPerTurn * options.maxTurns;
     plan.run.dice = options.dice == "physics" ? DiceMode::PHYSICS : DiceMode::RANDOM;
@@ -295,7 +297,7 @@ void AddSimulateOptions(CLI::App& simulate, SimulateOptions& options) {
         ->required()
         ->check(Decimal(1, 1000000));
     simulate.add_option("--seats", options.seats,
-                        "Computer seats, 2 to 4 letters C (default CCCC)");
+                        "Computer seats, 2 to 4 letters: C standard, S strong (default CCCC)");
     simulate.add_option("--seed", options.seed, "Seed of the first game; game i plays seed S+i")
         ->check(Decimal(0, UINT64_MAX));
     simulate.add_option("--jobs", options.jobs, "Games played at once (default: one per core)")

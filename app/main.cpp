@@ -59,6 +59,11 @@ bool HasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
+std::vector<aqar::ComputerLevel> SeatLevels(const Options& options) {
+    return options.seats ? aqar::ParseSeatLevels(*options.seats)
+                         : std::vector<aqar::ComputerLevel>{};
+}
+
 int RunHeadless(const Options& options, const std::vector<bool>& seats) {
     // The prototype played by its scripted clicks; --scene Prototype runs it like any scene.
     if (options.prototype) {
@@ -74,6 +79,7 @@ int RunHeadless(const Options& options, const std::vector<bool>& seats) {
     if (!options.scene) {
         aqar::GameRunOptions run;
         run.seats = seats;
+        run.levels = SeatLevels(options);
         run.maxTurns = options.maxTurns;
         run.dice = options.dice == "random" ? aqar::DiceMode::RANDOM : aqar::DiceMode::PHYSICS;
         run.maxFrames = options.maxFrames > 0 ? options.maxFrames
@@ -85,7 +91,7 @@ int RunHeadless(const Options& options, const std::vector<bool>& seats) {
         std::fprintf(stderr, "aqar: no scene named '%s'\n", scene.c_str());
         return 2;
     }
-    if (options.seats) aqar::HandOverSeats(seats);
+    if (options.seats) aqar::HandOverSeats(seats, SeatLevels(options));
     const int frames = options.frames.value_or(60);
     engine::SceneManager::LoadScene(scene);
     engine::HeadlessLoop::RunFrames(frames);
@@ -121,7 +127,7 @@ int RunInWindow(const Options& options, const std::vector<bool>& seats) {
     }
     window.onStart = [&] {
         if (sound) sound->Start();
-        if (options.seats) aqar::HandOverSeats(seats);
+        if (options.seats) aqar::HandOverSeats(seats, SeatLevels(options));
         engine::SceneManager::LoadScene(scene);
     };
     std::string error;
@@ -179,7 +185,8 @@ int main(int argc, char** argv) {
     if (options.seats) {
         auto parsed = aqar::ParseSeats(*options.seats);
         if (!parsed) {
-            std::cerr << "aqar: --seats wants 2 to 4 letters of H (person) and C (computer), got '"
+            std::cerr << "aqar: --seats wants 2 to 4 letters of H (person), C (computer) and S "
+                         "(strong computer), got '"
                       << *options.seats << "'\n";
             return 2;
         }

@@ -18,7 +18,7 @@
 #include "game/hud/DeedFace.h"
 #include "game/hud/FixArabicText.h"
 #include "game/players/PlayerBehavior.h"
-#include "game/strategy/PlayerStrategy.h"
+#include "game/strategy/ComputerStrategy.h"
 
 namespace aqar {
 
@@ -180,7 +180,7 @@ void AuctionUI::HandleComputerPlayers() {
     if (!(waitBetweenBids < engine::Time::time() - startTime)) return;
     PlayerBehavior* player = NextComputerBidder();
     if (!player) return;
-    const AuctionOption choice = PlayerStrategy::ChooseAuctionBid(
+    const AuctionOption choice = ComputerStrategy::For(player).ChooseAuctionBid(
         player, highestBidder, auctionedProperty, bigBidValue, bidValue, currentBid);
     if (choice == AuctionOption::NO_BID) return;
     auto data = std::make_shared<OnBidEventData>();

@@ -9,7 +9,7 @@
 #include "game/events/GameEvent.h"
 #include "game/hud/FixArabicText.h"
 #include "game/players/PlayerBehavior.h"
-#include "game/strategy/PlayerStrategy.h"
+#include "game/strategy/ComputerStrategy.h"
 
 namespace aqar {
 
@@ -27,7 +27,7 @@ void ClubUI::Setup(PlayerBehavior* visitor, bool canBeMemeber, std::function<voi
     if (clubOptions.valid()) clubOptions.Instantiate(gameObject());
     SetupButtons(canBeMemeber);
     if (!player || !player->isComputer) return;
-    switch (PlayerStrategy::ChooseClub(player, canBeMemeber, membershipAmount)) {
+    switch (ComputerStrategy::For(player).ChooseClub(player, canBeMemeber, membershipAmount)) {
         case ClubOption::MEMBERSHIP:
             OnMembership();
             break;

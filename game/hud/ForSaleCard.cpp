@@ -15,7 +15,7 @@
 #include "game/hud/FixArabicText.h"
 #include "game/hud/PropertyCard.h"
 #include "game/players/PlayerBehavior.h"
-#include "game/strategy/PlayerStrategy.h"
+#include "game/strategy/ComputerStrategy.h"
 
 namespace aqar {
 
@@ -57,7 +57,7 @@ void ForSaleCard::SetupCard(Property* property, PlayerBehavior* lander,
     // caption first and appending digits would put the number on the wrong side.
     if (rentText) FixArabicText::SetShaped(*rentText, caption_ + std::to_string(property->price));
     if (!lander->isComputer) return;
-    switch (PlayerStrategy::ChooseLandedOnUnclaimed(lander, property)) {
+    switch (ComputerStrategy::For(lander).ChooseLandedOnUnclaimed(lander, property)) {
         case ForSaleOption::BUY:
             BuyPressed();
             break;

@@ -25,7 +25,7 @@
 #include "game/hud/RentCard.h"
 #include "game/hud/WinnerCard.h"
 #include "game/players/PlayerBehavior.h"
-#include "game/strategy/PlayerStrategy.h"
+#include "game/strategy/ComputerStrategy.h"
 #include "game/trading/TradingUI.h"
 
 namespace aqar {
@@ -113,7 +113,10 @@ void HUDManager::AttachCardResponses() {
     On(onEnterTradeListener, [this](C*, const Payload& d) {
         if (auto* r = d.As<OnEnterTradeEventData>()) OnEnterTrade(r->player, r->otherPlayers);
     });
-    On(onCancelTradeListener, [this](C*, const Payload&) { ShowGameUI(); });
+    On(onCancelTradeListener, [this](C*, const Payload&) {
+        ShowGameUI();
+        ResumeAfterTrade();
+    });
     On(onMakeTradeListener, [this](C*, const Payload&) { OnTradeComplete(); });
     On(onEnterAuctionListener, [this](C*, const Payload& d) {
         auto* r = d.As<OnEnterAuctionEventData>();
@@ -234,22 +237,41 @@ void HUDManager::ShowTurnButtons(PlayerBehavior* player) {
     if (player->isComputer) RaiseTurnAction(player);
 }
 
-void HUDManager::RaiseTurnAction(PlayerBehavior* player) {
-    Raise(RequestAllProperties, this);
-    switch (PlayerStrategy::ChooseTurnAction(player, allProperties)) {
+GameEvent* HUDManager::TurnChannel(TurnOption option) const {
+    switch (option) {
         case TurnOption::END_TURN:
-            Raise(OnEndTurnClicked, player);
-            break;
+            return OnEndTurnClicked;
         case TurnOption::TRADE:
-            Raise(OnTradeClicked, player);
-            break;
+            return OnTradeClicked;
         case TurnOption::MORTGAGE:
-            Raise(OnMortgageClicked, player);
-            break;
+            return OnMortgageClicked;
         case TurnOption::UPGRADE:
-            Raise(OnUpgradeClicked, player);
-            break;
+            return OnUpgradeClicked;
     }
+    return nullptr;
+}
+
+void HUDManager::RaiseTurnAction(PlayerBehavior* player) {
+    ComputerStrategy& strategy = ComputerStrategy::For(player);
+    for (;;) {
+        Raise(RequestAllProperties, this);
+        const TurnOption option = strategy.ChooseTurnAction(player, allProperties);
+        GameEvent* channel = TurnChannel(option);
+        Raise(channel, player);
+        const bool mode = option == TurnOption::UPGRADE || option == TurnOption::MORTGAGE;
+        // A strategy that played the mode leaves it by the same button and is asked again.
+        if (!mode || !strategy.PlaySelection(player, option)) return;
+        Raise(channel, player);
+    }
+}
+
+void HUDManager::ResumeAfterTrade() {
+    PlayerBehavior* trader = turnPlayer_.Get();
+    if (!trader || !trader->isComputer) return;
+    // Not inside the closing raise: an accepted trade changes hands only after it returns.
+    engine::Handle<PlayerBehavior> held = turnPlayer_;
+    engine::Tweens::Wait(0.0f, [this, held] { ShowTurnButtons(held.Get()); })
+        .SetLink(gameObject());
 }
 
 void HUDManager::ShowNewTurn(PlayerBehavior* currentPlayer) {
@@ -264,6 +286,7 @@ void HUDManager::ShowNewTurn(PlayerBehavior* currentPlayer) {
     HideTurnButtons();
     SetGameUiChild(kRollButton, true);
     engine::GameObject* ui = GetGameUi();
+    if (currentPlayer->isComputer) ComputerStrategy::For(currentPlayer).OnTurnStarted(currentPlayer);
     if (currentPlayer->isComputer && ui && ui->childCount() > kRollButton) {
         if (auto* roll = ui->GetChild(kRollButton)->GetComponent<engine::Button>()) roll->Press();
     }

@@ -21,6 +21,7 @@
 #include "game/board/CardEnums.h"
 #include "game/fundraising/FundraisingItem.h"
 #include "game/hud/SerializedPlayerHUD.h"
+#include "game/strategy/DecisionOptions.h"
 
 namespace aqar {
 
@@ -135,6 +136,9 @@ class HUDManager : public engine::Component {
     void SetGameUiChild(int index, bool shown);
     bool AwaitsTurnMove(const PlayerBehavior* player) const;
     void RaiseTurnAction(PlayerBehavior* player);
+    GameEvent* TurnChannel(TurnOption option) const;
+    // A computer whose trade has closed gets its turn buttons back, on the next frame.
+    void ResumeAfterTrade();
     engine::GameObject* Create(const engine::Template& card);
 
     bool rollInFlight_ = false;

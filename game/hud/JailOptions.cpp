@@ -8,7 +8,7 @@
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
 #include "game/players/PlayerBehavior.h"
-#include "game/strategy/PlayerStrategy.h"
+#include "game/strategy/ComputerStrategy.h"
 
 namespace aqar {
 
@@ -29,7 +29,7 @@ void JailOptions::Setup(PlayerBehavior* player, std::function<void()> onComplete
     prisoner = player;
     onComplete_ = std::move(onComplete);
     if (!player || !player->isComputer) return;
-    switch (PlayerStrategy::ChooseJail(player, price)) {
+    switch (ComputerStrategy::For(player).ChooseJail(player, price)) {
         case JailOption::PAY:
             OnPay();
             break;

@@ -48,6 +48,19 @@ void GameController::ToggleIsComputer(int index, bool value) {
     players[static_cast<std::size_t>(index)] = value;
 }
 
+void GameController::SetComputerLevel(int index, ComputerLevel level) {
+    if (index < 0 || index >= static_cast<int>(players.size())) return;
+    if (computerLevels.size() < players.size())
+        computerLevels.resize(players.size(), ComputerLevel::STANDARD);
+    computerLevels[static_cast<std::size_t>(index)] = level;
+}
+
+ComputerLevel GameController::LevelOf(int index) const {
+    if (index < 0 || index >= static_cast<int>(computerLevels.size()))
+        return ComputerLevel::STANDARD;
+    return computerLevels[static_cast<std::size_t>(index)];
+}
+
 void GameController::Update() {
     if (!loading_) return;
     // The engine stops at 0.9 until it activates the scene, so the bar fills just before.

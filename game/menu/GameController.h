@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
+#include "game/strategy/ComputerLevel.h"
 
 namespace engine {
 class AsyncOperation;
@@ -25,11 +26,17 @@ class GameController : public engine::Component {
     engine::Handle<engine::GameObject> LoadingScreen;
     engine::Handle<engine::Image> LoadingBarFill;  // its fill amount shows the progress
     std::vector<bool> players{false, false};
+    // The strategy of each seat's computer, in seat order (the standard one beyond the list).
+    std::vector<ComputerLevel> computerLevels;
 
     // Loads "Main" in the background behind the loading screen.
     void StartGame();
     // Out-of-range seats are ignored.
     void ToggleIsComputer(int index, bool value);
+    // Out-of-range seats are ignored.
+    void SetComputerLevel(int index, ComputerLevel level);
+    // The level of a seat's computer; STANDARD when none was set.
+    ComputerLevel LevelOf(int index) const;
     bool isLoading() const { return static_cast<bool>(loading_); }
 
   protected:

@@ -46,11 +46,11 @@ engine::Image* Disc(const std::string& name, GameObject* parent, glm::vec2 posit
 }
 
 // A switch with "لاعب" on the right (off) and "حاسوب" on the left (on), Arabic reading order.
-void BuildSeatToggle(GameObject& frame, PlayerChooseFrame& chooser) {
+engine::Toggle* BuildSeatToggle(GameObject& frame, PlayerChooseFrame& chooser) {
     const glm::vec2 size{290, 86};
     const float side = 70;
     engine::Image* face =
-        hud::Panel("Toggle", &frame, {0, -150}, size, palette::kInk, size.y * 0.5f);
+        hud::Panel("Toggle", &frame, {0, -80}, size, palette::kInk, size.y * 0.5f);
     GameObject* object = face->gameObject();
     auto* toggle = object->AddComponent<engine::Toggle>();
     engine::Image* knob = hud::Panel("Knob", object, {side, 0}, {size.x * 0.5f - 6, size.y - 12},
@@ -68,6 +68,38 @@ void BuildSeatToggle(GameObject& frame, PlayerChooseFrame& chooser) {
     engine::Handle<PlayerChooseFrame> handle = chooser.HandleAs<PlayerChooseFrame>();
     toggle->onValueChanged.AddListener([handle](bool on) {
         if (PlayerChooseFrame* f = handle.Get()) f->OnToggleComputer(on);
+    });
+    return toggle;
+}
+
+// Under a computer seat: "عادي" on the right (off, the standard computer) and "قوي" on the
+// left (on, the strong one); the knob turns gold for the strong one.
+void BuildLevelToggle(GameObject& frame, PlayerChooseFrame& chooser, engine::Toggle& seat) {
+    const glm::vec2 size{290, 76};
+    const float side = 70;
+    engine::Image* face =
+        hud::Panel("Level", &frame, {0, -172}, size, palette::kInk, size.y * 0.5f);
+    GameObject* object = face->gameObject();
+    auto* toggle = object->AddComponent<engine::Toggle>();
+    engine::Image* knob = hud::Panel("Knob", object, {side, 0}, {size.x * 0.5f - 6, size.y - 12},
+                                     palette::kGold, (size.y - 12) * 0.5f);
+    knob->raycastTarget = false;
+    auto* view = object->AddComponent<SeatToggleView>();
+    view->toggle = toggle;
+    view->face = face;
+    view->knob = knob->rectTransform();
+    view->personX = side;
+    view->computerX = -side;
+    view->shownBy = &seat;
+    view->knobImage = knob;
+    view->onColor = palette::kGold;
+    view->offColor = palette::kPaper;
+    view->personLabel = hud::Label("Standard", object, "عادي", {side, 0}, {140, 64}, 34);
+    view->computerLabel = hud::Label("Strong", object, "قوي", {-side, 0}, {140, 64}, 34);
+    view->personLabel->bold = view->computerLabel->bold = true;
+    engine::Handle<PlayerChooseFrame> handle = chooser.HandleAs<PlayerChooseFrame>();
+    toggle->onValueChanged.AddListener([handle](bool on) {
+        if (PlayerChooseFrame* f = handle.Get()) f->OnToggleStrong(on);
     });
 }
 
@@ -162,17 +194,18 @@ engine::Template MakeSeatFrameTemplate(int seat) {
         panel->sprite = "round";
         panel->cornerRadius = 36;
         panel->color = color;
-        Disc("Badge", &root, {0, 90}, 170, palette::kPaper);
-        Disc("Token", &root, {0, 90}, 124, color);
-        engine::Text* number = hud::Label("Number", &root, FixArabicText::Number(seat + 1), {0, 90},
-                                          {124, 124}, 72, palette::kWhite, false);
+        Disc("Badge", &root, {0, 125}, 150, palette::kPaper);
+        Disc("Token", &root, {0, 125}, 110, color);
+        engine::Text* number = hud::Label("Number", &root, FixArabicText::Number(seat + 1),
+                                          {0, 125}, {110, 110}, 64, palette::kWhite, false);
         number->bold = true;
         engine::Text* name = hud::Label("Name", &root, SeatName(static_cast<PlayerType>(seat)),
-                                        {0, -40}, {320, 80}, 54, palette::kWhite);
+                                        {0, 10}, {320, 80}, 54, palette::kWhite);
         name->bold = true;
         auto* chooser = root.AddComponent<PlayerChooseFrame>();
         chooser->index = seat;
-        BuildSeatToggle(root, *chooser);
+        engine::Toggle* toggle = BuildSeatToggle(root, *chooser);
+        BuildLevelToggle(root, *chooser, *toggle);
     });
 }
 

@@ -1,8 +1,11 @@
 #include "game/menu/PlayerChooseFrame.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
 #include "game/menu/PlayerSelector.h"
+#include "game/strategy/ComputerLevel.h"
 
 namespace aqar {
 
@@ -15,8 +18,19 @@ void PlayerChooseFrame::OnToggleComputer(bool value) {
     playerSelector->ToggleIsComputer(index, value);
 }
 
+void PlayerChooseFrame::OnToggleStrong(bool value) {
+    if (!playerSelector || playerSelector->isDestroyed()) return;
+    playerSelector->SetComputerLevel(index, value ? ComputerLevel::STRONG : ComputerLevel::STANDARD);
+}
+
 engine::Toggle* PlayerChooseFrame::toggle() const {
     return gameObject()->GetComponentInChildren<engine::Toggle>(true);
+}
+
+engine::Toggle* PlayerChooseFrame::levelToggle() const {
+    std::vector<engine::Toggle*> toggles =
+        gameObject()->GetComponentsInChildren<engine::Toggle>(true);
+    return toggles.size() > 1 ? toggles[1] : nullptr;
 }
 
 }  // namespace aqar

@@ -36,8 +36,11 @@ void PlayerSelector::SyncWithSeats() {
         engine::GameObject::Destroy(playerFrames.back().Get());
         playerFrames.pop_back();
     }
-    for (int i = 0; i < static_cast<int>(playerFrames.size()); ++i)
+    for (int i = 0; i < static_cast<int>(playerFrames.size()); ++i) {
         if (engine::Toggle* t = ToggleOf(i)) t->SetIsOnWithoutNotify(seats[i]);
+        if (engine::Toggle* t = LevelToggleOf(i))
+            t->SetIsOnWithoutNotify(controller->LevelOf(i) == ComputerLevel::STRONG);
+    }
     if (PersonFrames() == 1)
         LockLastPerson();
     else
@@ -66,6 +69,8 @@ void PlayerSelector::OnIncrease() {
         return;
     }
     controller->players.push_back(false);
+    // A seat that comes back starts with the standard computer, as its new frame shows.
+    controller->SetComputerLevel(n, ComputerLevel::STANDARD);
     ShowCount(n + 1);
     AddFrame(n);
     SetAllInteractable();  // two persons at least now
@@ -104,6 +109,11 @@ void PlayerSelector::ToggleIsComputer(int index, bool value) {
         controller->ToggleIsComputer(index, value);
 }
 
+void PlayerSelector::SetComputerLevel(int index, ComputerLevel level) {
+    if (GameController* controller = GameController::Instance())
+        controller->SetComputerLevel(index, level);
+}
+
 void PlayerSelector::ShowCount(int count) {
     if (numberText) numberText->text = FixArabicText::Number(count);
 }
@@ -140,6 +150,13 @@ engine::Toggle* PlayerSelector::ToggleOf(int frame) const {
     if (!object) return nullptr;
     if (auto* chooser = object->GetComponent<PlayerChooseFrame>()) return chooser->toggle();
     return object->GetComponentInChildren<engine::Toggle>(true);
+}
+
+engine::Toggle* PlayerSelector::LevelToggleOf(int frame) const {
+    if (frame < 0 || frame >= static_cast<int>(playerFrames.size())) return nullptr;
+    engine::GameObject* object = playerFrames[static_cast<std::size_t>(frame)].Get();
+    auto* chooser = object ? object->GetComponent<PlayerChooseFrame>() : nullptr;
+    return chooser ? chooser->levelToggle() : nullptr;
 }
 
 }  // namespace aqar

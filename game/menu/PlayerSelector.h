@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
+#include "game/strategy/ComputerLevel.h"
 
 namespace engine {
 class GameObject;
@@ -31,6 +32,8 @@ class PlayerSelector : public engine::Component {
     void OnDecrease();
     // Called by a frame after its toggle changed.
     void ToggleIsComputer(int index, bool value);
+    // Called by a frame after its level toggle changed.
+    void SetComputerLevel(int index, ComputerLevel level);
 
   protected:
     void Awake() override;
@@ -45,6 +48,7 @@ class PlayerSelector : public engine::Component {
     static void MendSeats(std::vector<bool>& seats);
     bool AddFrame(int seat);
     engine::Toggle* ToggleOf(int frame) const;
+    engine::Toggle* LevelToggleOf(int frame) const;
 };
 
 }  // namespace aqar

@@ -10,9 +10,17 @@ namespace aqar {
 
 void SeatToggleView::Refresh() {
     if (!toggle) return;
+    if (shownBy) {
+        const bool shown = shownBy->isOn();
+        const float s = shown ? 1.0f : 0.0f;
+        gameObject()->GetTransform().SetLocalScale({s, s, s});
+        toggle->interactable = shown;
+        if (!shown) return;
+    }
     const bool computer = toggle->isOn();
     const float alpha = toggle->interactable ? 1.0f : 0.55f;
     if (knob) knob->anchoredPosition.x = computer ? computerX : personX;
+    if (knobImage) knobImage->color = computer ? onColor : offColor;
     auto paint = [alpha](engine::Text* label, bool chosen) {
         if (!label) return;
         label->color = chosen ? hud::palette::kInk : hud::palette::kWhite;

@@ -15,6 +15,7 @@
 #include "game/events/GameEventListener.h"
 #include "game/hud/Consts.h"
 #include "game/menu/GameController.h"
+#include "game/strategy/StrongStrategy.h"
 #include "game/players/PlayerBehavior.h"
 
 namespace aqar {
@@ -49,7 +50,10 @@ Players::Players()
       OnEndTurn(&GameEvent::Get(Channels::OnEndTurn)) {}
 
 void Players::Awake() {
-    if (GameController* handOver = GameController::Instance()) playersList = handOver->players;
+    if (GameController* handOver = GameController::Instance()) {
+        playersList = handOver->players;
+        computerLevels = handOver->computerLevels;
+    }
     SetupPlayers(playersList);
     // Only now: the first turn is open before this component hears anything.
     AttachHandlers();
@@ -91,6 +95,8 @@ void Players::SetupPlayers(const std::vector<bool>& seats) {
         }
         if (board) board->InsertPlayerInStart(token, i + 1 == count);
         token->isComputer = seats[i];
+        if (seats[i] && i < computerLevels.size() && computerLevels[i] == ComputerLevel::STRONG)
+            object->AddComponent<StrongStrategy>();
         built.push_back(token);
     }
     activePlayers = std::move(built);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/strategy/ComputerLevel.h"
 
 namespace aqar {
 
@@ -62,6 +63,9 @@ class Players : public engine::Component {
 
     // One entry per seat, true for a computer seat; used when no menu hand-over exists.
     std::vector<bool> playersList{false, true, true, true};
+    // The strategy of each computer seat, in seat order; a seat beyond the list plays the
+    // standard one.
+    std::vector<ComputerLevel> computerLevels;
 
     Players();
 

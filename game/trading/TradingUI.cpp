@@ -12,7 +12,7 @@
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
 #include "game/players/PlayerBehavior.h"
-#include "game/strategy/PlayerStrategy.h"
+#include "game/strategy/ComputerStrategy.h"
 #include "game/trading/TradingPanel.h"
 #include "game/trading/TradingToken.h"
 
@@ -63,6 +63,7 @@ void TradingUI::Setup(PlayerBehavior* player, const std::vector<PlayerBehavior*>
     Relayout(tokensParent);
     AddButton(cancelButton, traderButtonsTransform, &TradingUI::OnCancel);
     SetPrompt(kChoosePartner);
+    if (trader && trader->isComputer) ComputerStrategy::For(trader).PlayTrade(*this);
 }
 
 void TradingUI::InstantiateTradingToken(PlayerBehavior* p) {
@@ -104,7 +105,7 @@ void TradingUI::OnValidated(const OnMakeOfferValidatedEventData& data) {
     SetupTradeeButtons();
     if (tradee) SetPrompt(("هل يقبل " + tradee->playerName + " العرض؟").c_str());
     if (!tradee || !tradee->isComputer) return;
-    switch (PlayerStrategy::ChooseTradeeAction(trader, tradee, data)) {
+    switch (ComputerStrategy::For(tradee).ChooseTradeeAction(trader, tradee, data)) {
         case TradeeOption::REFUSE_OFFER:
             OnCancel();
             break;

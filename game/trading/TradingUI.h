@@ -62,6 +62,8 @@ class TradingUI : public engine::Component {
     void OnCancel();
     void ResetUI();
     static void DestroyChildren(engine::GameObject* t);
+    bool isOfferMade() const { return offerMade_; }
+    bool isClosed() const { return closed_; }
 
   protected:
     void Awake() override;

@@ -82,6 +82,15 @@ aqar::PlayerSelector* MenuTest::Selector() const {
     return object ? object->GetComponent<aqar::PlayerSelector>() : nullptr;
 }
 
+engine::Toggle* MenuTest::LevelToggle(int seat) const {
+    aqar::PlayerSelector* selector = Selector();
+    if (!selector || seat < 0 || seat >= static_cast<int>(selector->playerFrames.size()))
+        return nullptr;
+    engine::GameObject* frame = selector->playerFrames[static_cast<std::size_t>(seat)].Get();
+    auto* chooser = frame ? frame->GetComponent<aqar::PlayerChooseFrame>() : nullptr;
+    return chooser ? chooser->levelToggle() : nullptr;
+}
+
 engine::Toggle* MenuTest::SeatToggle(int seat) const {
     aqar::PlayerSelector* selector = Selector();
     if (!selector || seat < 0 || seat >= static_cast<int>(selector->playerFrames.size()))

@@ -47,6 +47,8 @@ class MenuTest : public ::testing::Test {
     // The selection scene's parts.
     aqar::PlayerSelector* Selector() const;
     engine::Toggle* SeatToggle(int seat) const;
+    // The seat frame's level switch (on: the strong computer), or null.
+    engine::Toggle* LevelToggle(int seat) const;
     std::string CountLabel() const;
     std::vector<bool> Seats() const;  // the live controller's list; empty without one
 

@@ -20,6 +20,7 @@
 #include "game/menu/GameController.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/players/Players.h"
+#include "game/strategy/StrongStrategy.h"
 
 using namespace menutest;
 
@@ -146,6 +147,53 @@ INSTANTIATE_TEST_SUITE_P(Menu, ChosenSeats,
                          ::testing::Values(std::vector<bool>{false, true},
                                            std::vector<bool>{true, false, true},
                                            std::vector<bool>{false, false, true, false}));
+
+// The level switches of computer seats reach the board: those seats play the strong
+// strategy, the others the standard one.
+TEST_F(RoundTrip, StrongSeatsChosenInSetupReachTheBoard) {
+    Open("Start");
+    ASSERT_NO_FATAL_FAILURE(ChooseSeats({false, true, true, true}));
+    for (int seat : {1, 3}) {
+        engine::Toggle* level = LevelToggle(seat);
+        ASSERT_NE(level, nullptr);
+        ASSERT_NO_FATAL_FAILURE(Click(level));
+        EXPECT_TRUE(level->isOn());
+    }
+    aqar::GameController* controller = aqar::GameController::Instance();
+    EXPECT_EQ(controller->LevelOf(1), aqar::ComputerLevel::STRONG);
+    EXPECT_EQ(controller->LevelOf(2), aqar::ComputerLevel::STANDARD);
+    Click("Play");
+    ASSERT_TRUE(RunUntilScene("Main", 120));
+    aqar::Players* players = ThePlayers();
+    ASSERT_NE(players, nullptr);
+    ASSERT_EQ(players->players.size(), 4u);
+    for (int seat = 0; seat < 4; ++seat) {
+        const bool strong = seat == 1 || seat == 3;
+        EXPECT_EQ(players->players[static_cast<std::size_t>(seat)]
+                          ->gameObject()
+                          ->GetComponent<aqar::StrongStrategy>() != nullptr,
+                  strong)
+            << seat;
+    }
+}
+
+// A person's seat shows no level switch, and a seat that comes back starts standard.
+TEST_F(RoundTrip, LevelSwitchesShowOnlyUnderComputerSeats) {
+    Open("Start");
+    ASSERT_NO_FATAL_FAILURE(ChooseSeats({false, true, true}));
+    auto levelOf = [&](int seat) { return LevelToggle(seat); };
+    ASSERT_NO_FATAL_FAILURE(Click(levelOf(2)));
+    engine::HeadlessLoop::RunFrames(1);
+    EXPECT_EQ(levelOf(0)->transform().localScale().x, 0.0f);
+    EXPECT_FALSE(levelOf(0)->interactable);
+    EXPECT_EQ(levelOf(2)->transform().localScale().x, 1.0f);
+    Click("Minus");
+    engine::HeadlessLoop::RunFrames(1);
+    Click("Plus");
+    engine::HeadlessLoop::RunFrames(1);
+    EXPECT_EQ(aqar::GameController::Instance()->LevelOf(2), aqar::ComputerLevel::STANDARD);
+    EXPECT_FALSE(levelOf(2)->isOn());
+}
 
 // The menus cannot hand every seat to the computer; the list is set behind the locked toggle
 // so the games play by themselves. Short purses make the games short.

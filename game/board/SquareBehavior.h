@@ -103,7 +103,7 @@ class SquareBehavior : public engine::Component {
     glm::vec4 CurrentFlagColor() const;
     void SetFlagColor(glm::vec4 color);
 
-    glm::vec3 restAngles_{0.0f};  // face-up angles, taken at creation
+    glm::vec3 restAngles_{0.0f};  // face-up angles, taken before the first flip
 
     // Runs action when a raise names this square in the record's field.
     template <class Record>

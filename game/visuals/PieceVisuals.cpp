@@ -86,6 +86,7 @@ void MarkerVisual::Awake() {
 }
 
 void MarkerVisual::Place() {
+    placedFaceDown_ = FaceDown();
     engine::GameObject* holder = gameObject()->FindChild("Model");
     if (!holder) return;
     engine::Transform& t = holder->GetTransform();
@@ -98,12 +99,22 @@ void MarkerVisual::Place() {
         t.SetLocalPosition({0, 0, 0});
         return;
     }
-    t.SetLocalPosition(square->markerSpot - transform().localPosition());
+    // A mortgaged square lies face down, half a turn about its own z axis: the model then
+    // takes the mirrored spot and turns back, so it still stands upright on the tile.
+    const glm::vec3 mirror = placedFaceDown_ ? glm::vec3(-1, -1, 1) : glm::vec3(1);
+    t.SetLocalPosition(mirror * square->markerSpot - transform().localPosition());
+    t.SetLocalEulerAngles({0, 0, placedFaceDown_ ? 180.0f : 0.0f});
     if (engine::GameObject* mesh = holder->FindChild("Mesh"))
         mesh->GetTransform().SetLocalEulerAngles({0, square->markerYaw, 0});
 }
 
+bool MarkerVisual::FaceDown() const {
+    const engine::GameObject* parent = gameObject()->GetParent();
+    return parent && parent->GetTransform().up().y < 0.0f;
+}
+
 void MarkerVisual::Update() {
+    if (FaceDown() != placedFaceDown_) Place();
     if (!renderer) return;
     if (!material_) material_ = GetComponent<MarkerMaterial>();
     const glm::vec4 color = material_ ? material_->color : glm::vec4(1.0f);

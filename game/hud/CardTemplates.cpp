@@ -294,10 +294,18 @@ engine::Template MakePlayerHudTemplate(PlayerType slot, glm::vec4 color) {
         auto* token = Panel("Token", &root, {130, 0}, {96, 96}, palette::kWhite, 48.0f);
         token->sprite = "circle";
         Panel("Face", token->gameObject(), {0, 0}, {78, 78}, color, 39.0f)->sprite = "circle";
-        engine::Text* balance = Label("Balance", &root, FixArabicText::Number(0), {-50, 0},
-                                      {240, 90}, 60, palette::kWhite, false);
+        engine::Text* balance = Label("Balance", &root, FixArabicText::Number(0), {-50, -2},
+                                      {240, 60}, 52, palette::kWhite, false);
         balance->bold = true;
+        // After the balance: the panel takes its first label for the balance.
+        engine::Text* name =
+            Label("Name", &root, "", {-50, 44}, {240, 38}, 28, palette::kWhite, false);
+        name->bold = true;
+        engine::Text* info =
+            Label("Info", &root, "", {-50, -46}, {240, 34}, 24, palette::kWhite, false);
         auto* panel = root.AddComponent<PlayerHUD>();
+        panel->nameText = name;
+        panel->infoText = info;
         panel->background = root.GetHandle();
         panel->activeColor = color;
         panel->inactiveColor = {color.r * 0.45f, color.g * 0.45f, color.b * 0.45f, 0.85f};

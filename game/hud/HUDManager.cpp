@@ -363,6 +363,11 @@ void HUDManager::SetupGameUI() {
         panels.push_back(engine::HandleOf(panel));
     }
     playerHUDs = std::move(panels);
+    // The rebuilt panels mark whose turn it still is.
+    if (PlayerBehavior* current = turnPlayer_.Get())
+        for (const auto& handle : playerHUDs)
+            if (PlayerHUD* p = handle.Get(); p && p->playerName == current->playerName)
+                p->Activate();
     engine::GameObject* screen = currentUI.Get();
     if (!screen) return;
     std::vector<engine::Button*> buttons = screen->GetComponentsInChildren<engine::Button>(true);

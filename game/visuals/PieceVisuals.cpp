@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Models.h"
 #include "game/board/MarkerMaterial.h"
+#include "game/players/PlayerBehavior.h"
 #include "game/visuals/SquareVisual.h"
 
 namespace aqar {
@@ -121,8 +122,21 @@ void MarkerVisual::Update() {
     if (renderer->material().color != color) renderer->material().color = color;
 }
 
+namespace {
+// A bankrupt player's token leaves the board: its body hides the moment the player is out.
+class TokenBody : public engine::Component {
+  protected:
+    void Update() override {
+        engine::GameObject* root = gameObject()->GetParent();
+        const auto* player = root ? root->GetComponent<PlayerBehavior>() : nullptr;
+        if (player && player->isDead) gameObject()->SetActive(false);
+    }
+};
+}  // namespace
+
 void AddTokenModel(engine::GameObject& root, glm::vec4 color) {
     engine::GameObject* body = engine::GameObject::Create("Body", &root);
+    body->AddComponent<TokenBody>();
     body->GetTransform().SetLocalPosition({0, kTileTop, 0});
     body->GetTransform().SetLocalScale(glm::vec3(kTokenScale));
     body->AddComponent<engine::MeshFilter>(TokenMesh());

@@ -150,6 +150,9 @@ void SquareBehavior::OnPlayerTouch() {
         case SquareState::TRADEABLE:
             TouchObject(TouchContext::TRADING);
             break;
+        case SquareState::IDLE:
+            if (onInspect) onInspect(*this);
+            break;
         default:
             break;
     }

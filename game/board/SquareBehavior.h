@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -39,6 +40,8 @@ class SquareBehavior : public engine::Component {
     SquareType squareType = SquareType::START;
     Property* property = nullptr;
     SquareState state = SquareState::IDLE;
+    // Heard on a tap outside the selection modes: the HUD shows the square's deed.
+    static inline std::function<void(SquareBehavior&)> onInspect;
     bool isFlipped = false;
     float flipDuration = 0.7f;
     bool isMoving = false;

@@ -306,6 +306,7 @@ engine::Template MakePlayerHudTemplate(PlayerType slot, glm::vec4 color) {
         auto* panel = root.AddComponent<PlayerHUD>();
         panel->nameText = name;
         panel->infoText = info;
+        root.AddComponent<engine::Button>()->onClick.AddListener([panel] { panel->OnClicked(); });
         panel->background = root.GetHandle();
         panel->activeColor = color;
         panel->inactiveColor = {color.r * 0.45f, color.g * 0.45f, color.b * 0.45f, 0.85f};

@@ -7,7 +7,10 @@
 #include "engine/ui/Text.h"
 #include "game/board/Board.h"
 #include "game/board/SquareBehavior.h"
+#include "game/board/Property.h"
+#include "game/hud/DeedView.h"
 #include "game/hud/FixArabicText.h"
+#include "game/hud/HUDManager.h"
 #include "game/players/GameManager.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/players/Players.h"
@@ -92,6 +95,17 @@ void PlayerHUD::Show(const PlayerStanding& standing) {
     std::string info = "العقارات " + std::to_string(standing.deeds);
     if (standing.inPrison) info += " - في السجن";
     FixArabicText::SetShaped(*infoText, info);
+}
+
+void PlayerHUD::OnClicked() {
+    const PlayerBehavior* player = player_.Get();
+    const GameManager* game = game_.Get();
+    HUDManager* hud = gameObject()->GetComponentInParent<HUDManager>();
+    if (!player || !game || !game->board || !hud) return;
+    std::vector<Property*> deeds;
+    for (const SquareBehavior* square : game->board->squares)
+        if (square && square->property) deeds.push_back(square->property);
+    DeedView::OpenHoldings(*hud, *player, deeds);
 }
 
 void PlayerHUD::Activate() {

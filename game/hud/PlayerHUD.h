@@ -51,6 +51,8 @@ class PlayerHUD : public engine::Component {
     void Activate();
     void Deactivate();
     void ChangeBalanceText(int amount);
+    // A click on the panel lists the player's deeds.
+    void OnClicked();
     bool isActive() const { return active_; }
     const PlayerStanding& standing() const { return shown_; }
     PlayerBehavior* player() const { return player_.Get(); }

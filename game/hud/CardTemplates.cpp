@@ -257,8 +257,8 @@ engine::Template AssetRowTemplate() {
 
 engine::Template MakeFundraisingCardTemplate() {
     return engine::Template("FundraisingCard", [](GameObject& root) {
-        GameObject* panel = CardPanel(*Shell(root, true), {1000, 760});
-        Title(panel, "جمع المال لسداد الدين", 310, palette::kInk);
+        GameObject* panel = CardPanel(*Shell(root, true), {1000, 840});
+        Title(panel, "جمع المال لسداد الدين", 340, palette::kInk);
         const char* heads[] = {"العقار", "الإضافات", "الرهن", "المجموع"};
         const float xs[] = {230, 10, -170, -350};
         for (int i = 0; i < 4; ++i)
@@ -274,6 +274,9 @@ engine::Template MakeFundraisingCardTemplate() {
             Label("Total", panel, "", {40, -280}, {200, 60}, 44, palette::kGo, false);
         MakeButton("Confirm", panel, "تأكيد", {-280, -280}, {300, 96}, palette::kGo)
             ->onClick.AddListener([card] { card->OnConfirm(); });
+        card->debtText =
+            Label("Debt", panel, "", {0, -370}, {900, 50}, 34, palette::kStop, false);
+        card->debtText->bold = true;
     });
 }
 

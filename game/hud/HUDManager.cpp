@@ -123,7 +123,11 @@ void HUDManager::AttachCardResponses() {
         auto* r = d.As<OnStartFundraisingEventData>();
         if (!r) return;
         // The queued call keeps the record alive and reads it when it runs.
-        Deferred([this, d, r] { ShowFundraisingUI(r->assets, r->amountOwed, r->player); });
+        Deferred([this, d, r] {
+            const bool toBank = r->isOwedToBank || !r->renterProperty;
+            ShowFundraisingUI(r->assets, r->amountOwed, r->player,
+                              toBank ? "" : r->renterProperty->owner);
+        });
     });
     On(onDrawChanceCardListener, [this](C* sender, const Payload& d) {
         if (auto* r = d.As<OnDrawChanceCardEventData>())
@@ -426,7 +430,7 @@ void HUDManager::OnTradeComplete() {
 }
 
 void HUDManager::ShowFundraisingUI(const std::vector<FundraisingItem>& assets, int amount,
-                                   PlayerBehavior* player) {
+                                   PlayerBehavior* player, const std::string& creditor) {
     engine::Handle<PlayerBehavior> debtor = engine::HandleOf(player);
     auto* card = FundrasisingCard.Instantiate<FundraisingCard>(gameObject());
     if (!card) {
@@ -434,6 +438,7 @@ void HUDManager::ShowFundraisingUI(const std::vector<FundraisingItem>& assets, i
         return;
     }
     HideTurnButtons();
+    card->ShowDebt(amount, creditor);
     card->Setup(player, assets, amount, [this, debtor] { ShowTurnButtons(debtor.Get()); });
 }
 

@@ -150,6 +150,9 @@ void SquareBehavior::OnPlayerTouch() {
         case SquareState::TRADEABLE:
             TouchObject(TouchContext::TRADING);
             break;
+        case SquareState::IDLE:
+            if (onInspect) onInspect(*this);
+            break;
         default:
             break;
     }
@@ -258,6 +261,9 @@ void SquareBehavior::Flip() {
     // Half a turn about the square's own z axis. The end angle follows the face rather than
     // the present angle, so a flip asked while another runs still comes to rest face down
     // exactly when isFlipped is true.
+    // The face-up angles are the square's own, taken while it lies face up and still: a
+    // square on a side with a yaw of its own must come back to that yaw, not to 0.
+    if (!isFlipped && !isMoving) restAngles_ = transform().localEulerAngles();
     isFlipped = !isFlipped;
     engine::Tweens::Kill(gameObject());
     glm::vec3 end = restAngles_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -39,6 +40,8 @@ class SquareBehavior : public engine::Component {
     SquareType squareType = SquareType::START;
     Property* property = nullptr;
     SquareState state = SquareState::IDLE;
+    // Heard on a tap outside the selection modes: the HUD shows the square's deed.
+    static inline std::function<void(SquareBehavior&)> onInspect;
     bool isFlipped = false;
     float flipDuration = 0.7f;
     bool isMoving = false;
@@ -103,7 +106,7 @@ class SquareBehavior : public engine::Component {
     glm::vec4 CurrentFlagColor() const;
     void SetFlagColor(glm::vec4 color);
 
-    glm::vec3 restAngles_{0.0f};  // face-up angles, taken at creation
+    glm::vec3 restAngles_{0.0f};  // face-up angles, taken before the first flip
 
     // Runs action when a raise names this square in the record's field.
     template <class Record>

@@ -257,8 +257,8 @@ engine::Template AssetRowTemplate() {
 
 engine::Template MakeFundraisingCardTemplate() {
     return engine::Template("FundraisingCard", [](GameObject& root) {
-        GameObject* panel = CardPanel(*Shell(root, true), {1000, 760});
-        Title(panel, "جمع المال لسداد الدين", 310, palette::kInk);
+        GameObject* panel = CardPanel(*Shell(root, true), {1000, 840});
+        Title(panel, "جمع المال لسداد الدين", 340, palette::kInk);
         const char* heads[] = {"العقار", "الإضافات", "الرهن", "المجموع"};
         const float xs[] = {230, 10, -170, -350};
         for (int i = 0; i < 4; ++i)
@@ -274,6 +274,9 @@ engine::Template MakeFundraisingCardTemplate() {
             Label("Total", panel, "", {40, -280}, {200, 60}, 44, palette::kGo, false);
         MakeButton("Confirm", panel, "تأكيد", {-280, -280}, {300, 96}, palette::kGo)
             ->onClick.AddListener([card] { card->OnConfirm(); });
+        card->debtText =
+            Label("Debt", panel, "", {0, -370}, {900, 50}, 34, palette::kStop, false);
+        card->debtText->bold = true;
     });
 }
 
@@ -294,10 +297,19 @@ engine::Template MakePlayerHudTemplate(PlayerType slot, glm::vec4 color) {
         auto* token = Panel("Token", &root, {130, 0}, {96, 96}, palette::kWhite, 48.0f);
         token->sprite = "circle";
         Panel("Face", token->gameObject(), {0, 0}, {78, 78}, color, 39.0f)->sprite = "circle";
-        engine::Text* balance = Label("Balance", &root, FixArabicText::Number(0), {-50, 0},
-                                      {240, 90}, 60, palette::kWhite, false);
+        engine::Text* balance = Label("Balance", &root, FixArabicText::Number(0), {-50, -2},
+                                      {240, 60}, 52, palette::kWhite, false);
         balance->bold = true;
+        // After the balance: the panel takes its first label for the balance.
+        engine::Text* name =
+            Label("Name", &root, "", {-50, 44}, {240, 38}, 28, palette::kWhite, false);
+        name->bold = true;
+        engine::Text* info =
+            Label("Info", &root, "", {-50, -46}, {240, 34}, 24, palette::kWhite, false);
         auto* panel = root.AddComponent<PlayerHUD>();
+        panel->nameText = name;
+        panel->infoText = info;
+        root.AddComponent<engine::Button>()->onClick.AddListener([panel] { panel->OnClicked(); });
         panel->background = root.GetHandle();
         panel->activeColor = color;
         panel->inactiveColor = {color.r * 0.45f, color.g * 0.45f, color.b * 0.45f, 0.85f};

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
@@ -46,6 +47,9 @@ void ClubUI::SetupButtons(bool allowMembership) {
         buttons[1]->onClick.AddListener([this] { OnMembership(); });
         return;
     }
+    // The pass button stands alone, in the middle of the card.
+    if (auto* rect = buttons[0]->GetComponent<engine::RectTransform>())
+        rect->anchoredPosition.x = 0.0f;
     // Gone at the end of the frame; until then it must not be pressable or seen.
     buttons[1]->interactable = false;
     buttons[1]->transform().SetLocalScale({0, 0, 0});

@@ -30,8 +30,10 @@ void DrawFace(const Property& property, engine::GameObject& picture) {
     name->bold = true;
     name->wrap = true;
     FixArabicText::SetShaped(*name, property.propertyName);
+    // The rent row tells what a visitor pays now: the rung's rent, a quarter while mortgaged.
+    const std::string rent = "الإيجار " + std::to_string(property.GetRentAmount());
     const std::string rows[] = {"السعر " + std::to_string(property.price),
-                                "الإيجار " + std::to_string(property.rent),
+                                property.isMortgaged ? rent + " (مرهون)" : rent,
                                 "الرهن " + std::to_string(property.mortgage)};
     float y = 30;
     for (const std::string& row : rows) {

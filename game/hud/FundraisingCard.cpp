@@ -35,6 +35,12 @@ void FundraisingCard::Setup(PlayerBehavior* player, const std::vector<Fundraisin
     if (player && player->isComputer) OnConfirm();
 }
 
+void FundraisingCard::ShowDebt(int amount, const std::string& creditor) {
+    if (!debtText) return;
+    const std::string to = creditor.empty() ? " للبنك" : " للاعب " + creditor;
+    FixArabicText::SetShaped(*debtText, "عليك " + std::to_string(amount) + to);
+}
+
 void FundraisingCard::OnConfirm() {
     if (confirmed_) return;
     confirmed_ = true;

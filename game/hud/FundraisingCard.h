@@ -4,6 +4,7 @@
 // confirms inside Setup. There is no cancel.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,7 @@ class FundraisingCard : public engine::Component {
     FundraisingCard();
     AssetList* listManager = nullptr;
     engine::Text* totalValue = nullptr;
+    engine::Text* debtText = nullptr;  // how much is owed, and to whom
     int raisedAmount = 0;
     std::vector<FundraisingItem> releasedAssets;
     GameEvent* OnFundraisingConfirmed = nullptr;
@@ -32,6 +34,8 @@ class FundraisingCard : public engine::Component {
     void Setup(PlayerBehavior* player, const std::vector<FundraisingItem>& assets, int amountOwed,
                std::function<void()> onComplete);
     void OnConfirm();
+    // creditor: a playerName, or "" for the bank.
+    void ShowDebt(int amount, const std::string& creditor);
 
   private:
     bool confirmed_ = false;

@@ -126,7 +126,11 @@ void HUDManager::AttachCardResponses() {
         auto* r = d.As<OnStartFundraisingEventData>();
         if (!r) return;
         // The queued call keeps the record alive and reads it when it runs.
-        Deferred([this, d, r] { ShowFundraisingUI(r->assets, r->amountOwed, r->player); });
+        Deferred([this, d, r] {
+            const bool toBank = r->isOwedToBank || !r->renterProperty;
+            ShowFundraisingUI(r->assets, r->amountOwed, r->player,
+                              toBank ? "" : r->renterProperty->owner);
+        });
     });
     On(onDrawChanceCardListener, [this](C* sender, const Payload& d) {
         if (auto* r = d.As<OnDrawChanceCardEventData>())
@@ -386,6 +390,11 @@ void HUDManager::SetupGameUI() {
         panels.push_back(engine::HandleOf(panel));
     }
     playerHUDs = std::move(panels);
+    // The rebuilt panels mark whose turn it still is.
+    if (PlayerBehavior* current = turnPlayer_.Get())
+        for (const auto& handle : playerHUDs)
+            if (PlayerHUD* p = handle.Get(); p && p->playerName == current->playerName)
+                p->Activate();
     engine::GameObject* screen = currentUI.Get();
     if (!screen) return;
     std::vector<engine::Button*> buttons = screen->GetComponentsInChildren<engine::Button>(true);
@@ -444,7 +453,7 @@ void HUDManager::OnTradeComplete() {
 }
 
 void HUDManager::ShowFundraisingUI(const std::vector<FundraisingItem>& assets, int amount,
-                                   PlayerBehavior* player) {
+                                   PlayerBehavior* player, const std::string& creditor) {
     engine::Handle<PlayerBehavior> debtor = engine::HandleOf(player);
     auto* card = FundrasisingCard.Instantiate<FundraisingCard>(gameObject());
     if (!card) {
@@ -452,6 +461,7 @@ void HUDManager::ShowFundraisingUI(const std::vector<FundraisingItem>& assets, i
         return;
     }
     HideTurnButtons();
+    card->ShowDebt(amount, creditor);
     card->Setup(player, assets, amount, [this, debtor] { ShowTurnButtons(debtor.Get()); });
 }
 

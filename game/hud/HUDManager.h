@@ -109,8 +109,9 @@ class HUDManager : public engine::Component {
     void ShowChanceCard(const std::string& cardText, Chance_Card_type cardType,
                         PlayerBehavior* player, std::function<void()> cardAction);
     void OnTradeComplete();
+    // creditor: the playerName the debt is owed to, "" for the bank.
     void ShowFundraisingUI(const std::vector<FundraisingItem>& assets, int amount,
-                           PlayerBehavior* player);
+                           PlayerBehavior* player, const std::string& creditor = "");
     void DeclareBankrupt(PlayerBehavior* bankruptPlayer, PlayerBehavior* currentPlayer);
     void ShowWinnerCard(PlayerBehavior* winner);
     void ShowClubCard(PlayerBehavior* player, bool canBeMember);

@@ -5,6 +5,8 @@
 namespace aqar {
 
 SerializedPlayerHUD::SerializedPlayerHUD(const PlayerBehavior& player)
-    : nameText(player.playerName), balanceText(std::to_string(player.balance)) {}
+    : nameText(player.playerName),
+      balanceText(std::to_string(player.balance)),
+      player(engine::HandleOf(const_cast<PlayerBehavior*>(&player))) {}
 
 }  // namespace aqar

@@ -1,8 +1,10 @@
 #pragma once
 // A player panel's content kept while the game UI is torn down: the name and the balance
-// exactly as the label showed it.
+// exactly as the label showed it, and whose it was.
 
 #include <string>
+
+#include "engine/core/Handle.h"
 
 namespace aqar {
 
@@ -13,6 +15,7 @@ struct SerializedPlayerHUD {
     explicit SerializedPlayerHUD(const PlayerBehavior& player);
     std::string nameText;
     std::string balanceText;
+    engine::Handle<PlayerBehavior> player;  // whose panel it was
 };
 
 }  // namespace aqar

@@ -243,7 +243,8 @@ engine::Template MakeMoneySliderTemplate() {
             W::Picture(&root, "Window", {0, 0}, {760, 440}, "round", C::paper)->gameObject();
         W::Label(window, "Title", {0, -20}, {700, 70}, "حدد المبلغ", 46, C::ink, kTop);
         chooser->amountText =
-            W::Label(window, "Amount", {0, -95}, {700, 90}, "0", 72, C::ink, kTop);
+            W::Label(window, "Amount", {0, -95}, {700, 90}, FixArabicText::Number(0), 72, C::ink,
+                 kTop);
         chooser->amountText->bold = true;
         engine::Image* track =
             W::Picture(window, "Track", {0, 10}, {440, 44}, "round", C::backdrop);
@@ -288,7 +289,8 @@ void BuildPanelMoney(engine::GameObject& root, TradingPanel& panel) {
     panel.moneyButton = money->gameObject();
     W::Label(panel.moneyButton, "MoneyCaption", {0, -8}, {210, 38}, "المال", 28, C::white, kTop);
     panel.moneyText =
-        W::Label(panel.moneyButton, "Money", {0, 8}, {210, 56}, "0", 44, C::white, kBottom);
+        W::Label(panel.moneyButton, "Money", {0, 8}, {210, 56}, FixArabicText::Number(0), 44,
+                 C::white, kBottom);
     panel.moneyText->bold = true;
 }
 }  // namespace
@@ -304,7 +306,7 @@ engine::Template MakeTradingPanelTemplate() {
         panel->itemsList = items->AddComponent<TradingPropertyList>();
         panel->itemsList->content = items;
         panel->itemsList->tradingPropertyItem = MakeTradingPropertyItemTemplate();
-        Stack(items, StackLayout::Mode::COLUMN, 6);
+        Stack(items, StackLayout::Mode::COLUMN, TradingPropertyList::kRowGap);
         BuildPanelMoney(root, *panel);
         panel->moneySlider = MakeMoneySliderTemplate();
     });

@@ -16,6 +16,7 @@
 #include "game/hud/Consts.h"
 #include "game/hud/HUDManager.h"
 #include "game/hud/HudWidgets.h"
+#include "game/hud/DeedView.h"
 #include "game/players/GameManager.h"
 
 namespace aqar {
@@ -124,6 +125,7 @@ HUDManager* BuildHud(GameManager& gameManager, Consts& consts) {
     auto* hudManager = hud->AddComponent<HUDManager>();
     hudManager->consts = &consts;
     AddCardTemplates(*hudManager, manager);
+    DeedView::Install(*hudManager);
     return hudManager;
 }
 

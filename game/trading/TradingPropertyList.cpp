@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/auction/StackLayout.h"
 #include "game/trading/TradingPropertyItem.h"
 
@@ -39,7 +40,25 @@ void TradingPropertyList::RemoveRow(Property* property) {
 
 void TradingPropertyList::Relayout() {
     if (!content) return;
-    if (auto* layout = content->GetComponent<StackLayout>()) layout->Refresh();
+    auto* layout = content->GetComponent<StackLayout>();
+    if (!layout) return;
+    FitRows(*layout);
+    layout->Refresh();
+}
+
+void TradingPropertyList::FitRows(StackLayout& layout) {
+    // Rows shrink together once they would run past the list's bottom, where the money
+    // button stands, so a long offer stays whole and readable in the panel.
+    const auto* box = content->GetComponent<engine::RectTransform>();
+    if (items.empty() || !box) return;
+    const auto* first = items.front()->GetComponent<engine::RectTransform>();
+    if (!first) return;
+    const float rowHeight = first->sizeDelta.y;
+    const float pitch = rowHeight + kRowGap;
+    const float rows = static_cast<float>(items.size());
+    const float scale = std::min(1.0f, box->sizeDelta.y / (rows * pitch - kRowGap));
+    for (engine::GameObject* row : items) row->GetTransform().SetLocalScale(glm::vec3(scale));
+    layout.spacing = pitch * scale - rowHeight;
 }
 
 }  // namespace aqar

@@ -14,6 +14,7 @@ class GameObject;
 namespace aqar {
 
 class Property;
+class StackLayout;
 
 class TradingPropertyList : public engine::Component {
   public:
@@ -25,9 +26,13 @@ class TradingPropertyList : public engine::Component {
     // Adds a row for the deed, or removes the one it has.
     void AddProperty(Property* property);
 
+    // The gap between rows at full size, reference pixels.
+    static constexpr float kRowGap = 6.0f;
+
   private:
     void RemoveRow(Property* property);
     void Relayout();
+    void FitRows(StackLayout& layout);
 };
 
 }  // namespace aqar

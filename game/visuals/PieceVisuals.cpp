@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Models.h"
 #include "game/board/MarkerMaterial.h"
+#include "game/players/PlayerBehavior.h"
 #include "game/visuals/SquareVisual.h"
 
 namespace aqar {
@@ -86,6 +87,7 @@ void MarkerVisual::Awake() {
 }
 
 void MarkerVisual::Place() {
+    placedFaceDown_ = FaceDown();
     engine::GameObject* holder = gameObject()->FindChild("Model");
     if (!holder) return;
     engine::Transform& t = holder->GetTransform();
@@ -98,20 +100,43 @@ void MarkerVisual::Place() {
         t.SetLocalPosition({0, 0, 0});
         return;
     }
-    t.SetLocalPosition(square->markerSpot - transform().localPosition());
+    // A mortgaged square lies face down, half a turn about its own z axis: the model then
+    // takes the mirrored spot and turns back, so it still stands upright on the tile.
+    const glm::vec3 mirror = placedFaceDown_ ? glm::vec3(-1, -1, 1) : glm::vec3(1);
+    t.SetLocalPosition(mirror * square->markerSpot - transform().localPosition());
+    t.SetLocalEulerAngles({0, 0, placedFaceDown_ ? 180.0f : 0.0f});
     if (engine::GameObject* mesh = holder->FindChild("Mesh"))
         mesh->GetTransform().SetLocalEulerAngles({0, square->markerYaw, 0});
 }
 
+bool MarkerVisual::FaceDown() const {
+    const engine::GameObject* parent = gameObject()->GetParent();
+    return parent && parent->GetTransform().up().y < 0.0f;
+}
+
 void MarkerVisual::Update() {
+    if (FaceDown() != placedFaceDown_) Place();
     if (!renderer) return;
     if (!material_) material_ = GetComponent<MarkerMaterial>();
     const glm::vec4 color = material_ ? material_->color : glm::vec4(1.0f);
     if (renderer->material().color != color) renderer->material().color = color;
 }
 
+namespace {
+// A bankrupt player's token leaves the board: its body hides the moment the player is out.
+class TokenBody : public engine::Component {
+  protected:
+    void Update() override {
+        engine::GameObject* root = gameObject()->GetParent();
+        const auto* player = root ? root->GetComponent<PlayerBehavior>() : nullptr;
+        if (player && player->isDead) gameObject()->SetActive(false);
+    }
+};
+}  // namespace
+
 void AddTokenModel(engine::GameObject& root, glm::vec4 color) {
     engine::GameObject* body = engine::GameObject::Create("Body", &root);
+    body->AddComponent<TokenBody>();
     body->GetTransform().SetLocalPosition({0, kTileTop, 0});
     body->GetTransform().SetLocalScale(glm::vec3(kTokenScale));
     body->AddComponent<engine::MeshFilter>(TokenMesh());

@@ -34,7 +34,9 @@ class MarkerVisual : public engine::Component {
 
   private:
     void Place();
+    bool FaceDown() const;  // the square it stands on lies face down
     MarkerMaterial* material_ = nullptr;
+    bool placedFaceDown_ = false;
 };
 
 // A token's body under the player's object: a pawn in the player's colour standing on the

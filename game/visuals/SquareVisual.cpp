@@ -173,6 +173,11 @@ class Builder {
         visual_.Track(o->AddComponent<engine::MeshRenderer>());
     }
     glm::vec3 UpBy(float amount) const { return frame_.up * amount; }
+    // On the half of the tile towards the board's middle, where no token stands (their row
+    // is on the outer half), and away from the caption.
+    glm::vec3 InnerHalf() const {
+        return {frame_.inner * frame_.depth * 0.25f, 0, frame_.up.z * frame_.length * 0.17f};
+    }
     // Yaw in the square's frame that gives a world yaw.
     float LocalYaw(float worldYaw) const {
         const glm::vec3 e = engine::Transform::QuatToEuler(frame_.world);
@@ -224,11 +229,11 @@ void Special(Builder& b, SquareType type) {
         }
         case SquareType::CLUB:
             Caption(b, "النادي");
-            b.Prop("Parasol", SquareProps::Parasol(), b.UpBy(0.22f), 0.5f, yaw);
+            b.Prop("Parasol", SquareProps::Parasol(), b.InnerHalf(), 0.44f, yaw);
             break;
         case SquareType::BUS:
             Caption(b, "الحافلة");
-            b.Prop("Bus", SquareProps::Bus(), b.UpBy(0.22f), 0.6f, yaw);
+            b.Prop("Bus", SquareProps::Bus(), b.InnerHalf(), 0.5f, yaw);
             break;
         case SquareType::PRISON:
             Caption(b, "السجن");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "game/board/Board.h"
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
+#include "game/board/SquareType.h"
 #include "game/content/ContentLoader.h"
 #include "game/events/Channels.h"
 #include "game/events/EventData.h"
@@ -27,6 +30,8 @@
 #include "game/players/PlayerBehavior.h"
 #include "game/players/Players.h"
 #include "game/scenes/MainScene.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "game/visuals/SquareVisual.h"
 
 using engine::SpriteImage;
@@ -170,6 +175,60 @@ TEST_F(BoardPiecesRender, EveryRungStandsInItsOwnersColourOnItsSquare) {
             EXPECT_LT(mine, Distance(best, glm::vec3(players->players.at(seat)->playerColor)))
                 << "the model reads as seat " << seat << "'s";
         }
+    }
+}
+
+// The pieces on the club and the bus squares (a parasol, a bus) stand clear of the token
+// slots: two tokens on each show in their own colours.
+TEST_F(BoardPiecesRender, TokensOnTheClubAndTheBusAreNotHiddenByTheirPieces) {
+    testing_gl::GlTestWindow gl;
+    AQAR_REQUIRE_GL(gl);
+    ASSERT_TRUE(Load(gl));
+    Advance(2.0f);
+    std::vector<aqar::SquareBehavior*> corners;
+    for (aqar::SquareBehavior* s : board->squares)
+        if (s->squareType == aqar::SquareType::CLUB || s->squareType == aqar::SquareType::BUS)
+            corners.push_back(s);
+    ASSERT_EQ(corners.size(), 2u);
+    for (int seat = 0; seat < 4; ++seat)
+        players->players.at(seat)->transform().SetPosition(
+            corners[seat / 2]->GetPlacementPosition(2, seat % 2));
+    Advance(0.1f);
+    engine::GameObject::Find("HUD")->SetActive(false);
+    const SpriteImage image = gl.Frame();
+    ASSERT_TRUE(image.valid());
+    EXPECT_TRUE(engine::Screenshot::WritePng(
+        image, testing_gl::GlTestWindow::OutputPath("club_bus_tokens.png")));
+    // No slot, for one to four tokens, lies under the piece's footprint.
+    for (aqar::SquareBehavior* corner : corners) {
+        engine::GameObject* look = corner->GetComponent<aqar::SquareVisual>()->pieces.Get();
+        engine::GameObject* piece = look->FindChild(
+            corner->squareType == aqar::SquareType::CLUB ? "Parasol" : "Bus");
+        ASSERT_NE(piece, nullptr);
+        const engine::Bounds b = piece->GetComponent<engine::MeshFilter>()->sharedMesh()->GetBounds();
+        glm::vec2 lo{1e9f}, hi{-1e9f};
+        for (int k = 0; k < 8; ++k) {
+            const glm::vec3 c{k & 1 ? b.max.x : b.min.x, k & 2 ? b.max.y : b.min.y,
+                              k & 4 ? b.max.z : b.min.z};
+            const glm::vec3 w = piece->GetTransform().TransformPoint(c);
+            lo = glm::min(lo, glm::vec2(w.x, w.z));
+            hi = glm::max(hi, glm::vec2(w.x, w.z));
+        }
+        for (int n = 1; n <= 4; ++n)
+            for (int i = 0; i < n; ++i) {
+                const glm::vec3 slot = corner->GetPlacementPosition(n, i);
+                const bool under = slot.x > lo.x && slot.x < hi.x && slot.z > lo.y && slot.z < hi.y;
+                EXPECT_FALSE(under) << piece->GetName() << ": slot " << i << " of " << n;
+            }
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE("seat " + std::to_string(seat));
+        const glm::vec3 color = glm::vec3(players->players.at(seat)->playerColor);
+        const glm::vec3 at = players->players.at(seat)->transform().position();
+        float best = 1e9f;
+        for (float h = 0.06f; h <= 0.3f; h += 0.02f)
+            best = std::min(best, Distance(Pixel(image, ScreenOf(at + glm::vec3(0, h, 0))), color));
+        EXPECT_LT(best, 0.1f) << "the token is hidden";
     }
 }
 

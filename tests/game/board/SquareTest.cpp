@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "game/board/MarkerMaterial.h"
@@ -32,6 +34,10 @@ class SquareOnBoard : public boardtest::BoardTest {
         auto d = std::make_shared<Record>();
         (*d).*field = square;
         aqar::GameEvent::Get(channel).Raise(nullptr, aqar::Payload::Share(d));
+    }
+
+    const engine::Transform& ModelOf(int n) const {
+        return Marker(n)->FindChild("Model")->GetTransform();
     }
 
     aqar::PlayerBehavior* owner = nullptr;
@@ -121,6 +127,42 @@ TEST_F(SquareOnBoard, MortgagingAnUpgradedDeedDropsItsAddonsAndFlipsTheSquare) {
     const glm::vec3 after = Square(1)->transform().localEulerAngles();
     EXPECT_FLOAT_EQ(after.y, before.y);  // still lies along its side of the board
     EXPECT_NEAR(Square(1)->transform().up().y, -1.0f, 1e-5);  // face down
+}
+
+TEST_F(SquareOnBoard, AFlipOnEverySideOfTheBoardKeepsTheSquareAlongItsSide) {
+    // One deed per heading: a flip turns about the square's own long axis and comes back to
+    // the square's own angles, never to a yaw of 0.
+    std::vector<int> sides;
+    std::vector<float> yaws;
+    for (int n = 1; n < static_cast<int>(board->squares.size()); ++n) {
+        if (!Square(n)->IsProperty()) continue;
+        const float yaw = Square(n)->transform().localEulerAngles().y;
+        if (std::find(yaws.begin(), yaws.end(), yaw) != yaws.end()) continue;
+        yaws.push_back(yaw);
+        sides.push_back(n);
+    }
+    ASSERT_EQ(sides.size(), 4u);
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const int n = sides[i];
+        owner->Flag = Square(n)->baseFlag;  // a marker with its model
+        Own(n, owner);
+        engine::HeadlessLoop::RunFrames(1);
+        const glm::vec3 forward = Square(n)->transform().forward();
+        const glm::vec3 flagAt = ModelOf(n).position();
+        Square(n)->MortgageProperty();
+        engine::HeadlessLoop::RunSeconds(1.0f);
+        const engine::Transform& t = Square(n)->transform();
+        EXPECT_NEAR(glm::dot(t.forward(), forward), 1.0f, 1e-4) << "square " << n;
+        EXPECT_NEAR(t.up().y, -1.0f, 1e-4) << "square " << n;
+        // The owner's flag still stands upright where it stood, on top of the face-down tile.
+        EXPECT_NEAR(glm::distance(ModelOf(n).position(), flagAt), 0.0f, 1e-3) << "square " << n;
+        EXPECT_NEAR(ModelOf(n).up().y, 1.0f, 1e-4) << "square " << n;
+        Square(n)->DemortgageProperty();
+        engine::HeadlessLoop::RunSeconds(1.0f);
+        EXPECT_NEAR(glm::dot(t.forward(), forward), 1.0f, 1e-4) << "square " << n;
+        EXPECT_NEAR(t.up().y, 1.0f, 1e-4) << "square " << n;
+        EXPECT_NEAR(t.localEulerAngles().y, yaws[i], 1e-3) << "square " << n;
+    }
 }
 
 TEST_F(SquareOnBoard, OverlappingFlipsToggleOncePerRequestAndRestOnTheRightFace) {

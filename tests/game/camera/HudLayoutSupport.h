@@ -43,7 +43,8 @@ inline std::vector<std::vector<glm::vec2>> HudRects() {
     std::vector<engine::GameObject*> widgets;
     if (engine::GameObject* ui = hud->FindChild("GameUI"))
         for (auto* button : ui->GetComponentsInChildren<engine::Button>(true))
-            widgets.push_back(button->gameObject());
+            if (!button->GetComponent<aqar::PlayerHUD>())  // panels take clicks too
+                widgets.push_back(button->gameObject());
     for (auto* panel : hud->GetComponentsInChildren<aqar::PlayerHUD>(true))
         widgets.push_back(panel->gameObject());
     for (engine::GameObject* w : widgets) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/text/ArabicShaper.h"
+#include "engine/ui/RectTransform.h"
 #include "game/hud/AlertController.h"
 #include "game/hud/ChanceCardUI.h"
 #include "game/hud/ClubUI.h"
@@ -59,6 +60,11 @@ TEST_F(HudTest, ClubCardOffersMembershipOnlyWhileAllowed) {
         EXPECT_EQ(join->interactable, allowed);
         RunFrames(1);
         EXPECT_EQ(ButtonNamed(card, "Membership") == nullptr, !allowed);
+        if (!allowed) {  // the single button sits in the middle of the card
+            const float middle = card->cardText->rectTransform()->ScreenRect().center().x;
+            const auto* pass = ButtonNamed(card, "Pass")->GetComponent<engine::RectTransform>();
+            EXPECT_NEAR(pass->ScreenRect().center().x, middle, 1.0f);
+        }
         join = ButtonNamed(card, "Membership");
         engine::Button* press = join ? join : ButtonNamed(card, "Pass");
         press->Press();

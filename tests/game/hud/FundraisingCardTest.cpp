@@ -43,6 +43,8 @@ TEST_F(HudTest, FundraisingCardReleasesCheapestAssetsUntilTheyExceedTheDebt) {
 TEST_F(HudTest, AssetRowShowsAddonsMortgageAndTheirSum) {
     Load({false, false});
     hud->ShowFundraisingUI({aqar::FundraisingItem(Deed(5), 30, 40)}, 10, seat[0]);
+    EXPECT_EQ(Card<aqar::FundraisingCard>()->debtText->text,
+              aqar::FixArabicText::Shape("عليك 10 للبنك"));
     auto rows = Rows(Card<aqar::FundraisingCard>());
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->addonsValue->text, "٣٠");
@@ -67,6 +69,9 @@ TEST_F(HudTest, RentDebtIsRaisedByAPersonsConfirmAndPaidToTheOwner) {
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(TurnButtonsHidden());
     EXPECT_EQ(card->raisedAmount, 130);
+    ASSERT_NE(card->debtText, nullptr);  // how much, and to whom
+    EXPECT_EQ(card->debtText->text,
+              aqar::FixArabicText::Shape("عليك 100 للاعب " + seat[1]->playerName));
     ButtonNamed(card, "Confirm")->Press();
     EXPECT_EQ(seat[0]->balance, 60);
     EXPECT_EQ(seat[1]->balance, 1300);

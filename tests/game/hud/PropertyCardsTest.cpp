@@ -146,6 +146,13 @@ TEST_F(HudTest, RentCardShowsTheRentOfTheDeedsStateForThreeSeconds) {
                                                     card->infoText->rectTransform()->sizeDelta.x,
                                                     card->infoText->fontSize));
         EXPECT_EQ(seat[0]->balance, 1200 - c.shown) << "the rent itself is taken on landing";
+        // The deed's face tells the same charge, not the base rent.
+        std::vector<std::string> rows;
+        for (auto* t : card->cardImage.Get()->GetComponentsInChildren<engine::Text>(true))
+            rows.push_back(t->text);
+        const std::string rentRow = "الإيجار " + amount + (c.mortgaged ? " (مرهون)" : "");
+        EXPECT_NE(std::find(rows.begin(), rows.end(), aqar::FixArabicText::Shape(rentRow)),
+                  rows.end());
         RunSeconds(2.9f);
         EXPECT_TRUE(TurnButtonsHidden());
         RunSeconds(0.2f);

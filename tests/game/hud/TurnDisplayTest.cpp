@@ -1,6 +1,10 @@
 #include "game/hud/HudFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/hud/FixArabicText.h"
+#include "game/players/Players.h"
 #include "game/hud/Consts.h"
 #include "game/hud/ForSaleCard.h"
 #include "game/hud/PlayerHUD.h"
@@ -126,4 +130,40 @@ TEST_F(HudTest, TradeWithoutATradingScreenKeepsTheGameUi) {
     EXPECT_EQ(GameUi()->GetName(), "GameUI");
     EXPECT_TRUE(log.Contains("no trading screen"));
     EXPECT_TRUE(UiButton(1)->interactable) << "the trade button stays offered";
+}
+
+// A panel tells the player's name, deeds and prison; a bankrupt player's goes grey at once,
+// reads "مفلس", and the token leaves the board. The marked panel survives the trading screen.
+TEST_F(HudTest, PanelsTellNameDeedsPrisonAndBankruptcyAndKeepTheTurnMark) {
+    Load({false, false, false});
+    std::vector<aqar::PlayerHUD*> panels = Panels(hud);
+    ASSERT_NE(panels[1]->nameText, nullptr);
+    ASSERT_NE(panels[1]->infoText, nullptr);
+    EXPECT_EQ(panels[1]->nameText->text, aqar::FixArabicText::Shape(seat[1]->playerName));
+    EXPECT_EQ(panels[1]->infoText->text, aqar::FixArabicText::Shape("العقارات 0"));
+    Square(1)->ChangeOwner(seat[1]);
+    Square(3)->ChangeOwner(seat[1]);
+    players->prisoners.push_back(seat[1]);
+    RunFrames(1);
+    EXPECT_EQ(panels[1]->infoText->text, aqar::FixArabicText::Shape("العقارات 2 - في السجن"));
+
+    hud->DestroyGameUI();
+    RunFrames(1);
+    Raise(C::OnCancelTrading, hud);
+    panels = Panels(hud);
+    ASSERT_EQ(panels.size(), 3u);
+    EXPECT_TRUE(panels[0]->isActive()) << "the current player's panel is marked again";
+    EXPECT_FALSE(panels[1]->isActive());
+    EXPECT_EQ(panels[1]->infoText->text, aqar::FixArabicText::Shape("العقارات 2 - في السجن"));
+
+    seat[2]->Bankrupt();
+    RunFrames(1);
+    EXPECT_EQ(panels[2]->infoText->text, aqar::FixArabicText::Shape("مفلس"));
+    EXPECT_EQ(panels[2]->balanceText->text, "٠");
+    EXPECT_EQ(panels[2]->GetComponent<engine::Image>()->color, panels[2]->bankruptColor);
+    panels[2]->Activate();
+    EXPECT_FALSE(panels[2]->isActive()) << "a bankrupt player's panel stays grey";
+    engine::GameObject* body = seat[2]->gameObject()->FindChild("Body");
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->activeSelf()) << "the token has left the board";
 }

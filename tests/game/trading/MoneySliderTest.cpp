@@ -41,7 +41,7 @@ TEST_F(MoneySliderTest, SubmitReportsTheSideAndAmountAndCloses) {
     EXPECT_EQ(Manager()->tradeeAmount, 1);
     EXPECT_EQ(Manager()->traderAmount, 0);
     EXPECT_EQ(Panel(true)->moneyText->text, "١");
-    EXPECT_EQ(Panel(false)->moneyText->text, "0") << "the other side's panel is untouched";
+    EXPECT_EQ(Panel(false)->moneyText->text, "٠") << "the other side's panel is untouched";
 }
 
 TEST_F(MoneySliderTest, ReopenedSliderStartsAtTheSubmittedAmount) {

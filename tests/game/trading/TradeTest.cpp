@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TradeFixture.h"
+#include "game/hud/FixArabicText.h"
 
 using namespace screentest;
 using aqar::Addon;
@@ -154,4 +155,36 @@ TEST_F(TradeFlow, CancelBeforeChoosingAPartnerClosesAtOnce) {
     EXPECT_EQ(Trading(), nullptr);
     EXPECT_EQ(Deed(7)->owner, seat[1]->playerName);
     EXPECT_EQ(seat[0]->balance, 1200);
+}
+
+// However many deeds a side offers, every row stays inside the list, above the money button,
+// and none lies on another. The money label starts in the digits the rest of the game uses.
+TEST_F(TradeFlow, ALongOfferFitsItsListAndTheMoneyReadsInArabicDigits) {
+    Open({false, false, false});
+    std::vector<int> owned;
+    for (int n = 1; n < static_cast<int>(board->squares.size()) && owned.size() < 14; ++n)
+        if (Square(n)->IsOwnable()) {
+            Give(seat[0], n);
+            owned.push_back(n);
+        }
+    ASSERT_EQ(owned.size(), 14u);
+    StartTrade();
+    Choose(seat[1]);
+    EXPECT_EQ(Panel(false)->moneyText->text, aqar::FixArabicText::Number(0));
+    for (int n : owned) Tap(n);
+    HeadlessLoop::RunFrames(2);
+    aqar::TradingPropertyList* list = Panel(false)->itemsList;
+    ASSERT_EQ(list->items.size(), owned.size());
+    const engine::UiRect box = list->content->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::UiRect money =
+        Panel(false)->moneyButton->GetComponent<engine::RectTransform>()->ScreenRect();
+    float above = box.max.y + 1.0f;
+    for (engine::GameObject* row : list->items) {
+        const engine::UiRect r = row->GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_GE(r.min.y, box.min.y - 0.5f);
+        EXPECT_LE(r.max.y, box.max.y + 0.5f);
+        EXPECT_GT(r.min.y, money.max.y);
+        EXPECT_LE(r.max.y, above + 0.5f);  // below the row before it
+        above = r.min.y;
+    }
 }

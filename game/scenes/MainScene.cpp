@@ -11,6 +11,10 @@
 #include "game/events/GameEventListener.h"
 #include "game/hud/Consts.h"
 #include "game/hud/HUDManager.h"
+#include "game/hud/SpeedControl.h"
+#include "game/log/EventLog.h"
+#include "game/log/GameSeed.h"
+#include "game/pace/PaceController.h"
 #include "game/players/GameManager.h"
 #include "game/players/Players.h"
 #include "game/camera/BoardBounds.h"
@@ -69,6 +73,9 @@ struct MainSceneStages {
     Consts* consts = nullptr;
 
     void Managers() {
+        GameSeed::BeginGame();
+        // Before every other listener: a roll is logged before the move it causes.
+        EventLog::Create();
         root = engine::GameObject::Create("GameManager");
         playersObject = engine::GameObject::Create("Players", root);
         AddPlayersListeners(playersObject);
@@ -90,6 +97,9 @@ struct MainSceneStages {
         hud->TradingUI = MakeTradingUITemplate();
         // Its own canvas: the HUD manager's buttons stay the game UI's alone.
         SoundControls::BuildBoardToggle();
+        // The pace hears a turn open before its controls do.
+        PaceController::AddTo(engine::GameObject::Create("Pace"));
+        SpeedControl::Build();
     }
     void Seats() {
         auto* players = playersObject->AddComponent<Players>();

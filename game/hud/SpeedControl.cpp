@@ -85,7 +85,7 @@ void SpeedControl::OnSkipClicked() {
 
 void SpeedControl::Refresh() {
     if (speedCaption)
-        FixArabicText::SetShaped(*speedCaption, "×" + std::to_string(Pace::Speed()));
+        speedCaption->text = FixArabicText::Digits("×" + std::to_string(Pace::Speed()));
     Show(speedButton, !screenOpen_);
     Show(skipButton, !screenOpen_ && computerTurn_ && !Pace::Skipping());
 }

@@ -1,7 +1,6 @@
 #include "game/pace/Pace.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 
 #include "engine/tween/Tweens.h"
@@ -48,14 +47,6 @@ int Pace::Next(int speed) {
     const auto* at = std::find(std::begin(kSpeeds), std::end(kSpeeds), speed);
     if (at == std::end(kSpeeds) || std::next(at) == std::end(kSpeeds)) return kSpeeds[0];
     return *std::next(at);
-}
-
-std::optional<int> Pace::Parse(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || at != end || !Known(value)) return std::nullopt;
-    return value;
 }
 
 void Pace::Skip() {

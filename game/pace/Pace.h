@@ -5,8 +5,6 @@
 // at every pace.
 
 #include <functional>
-#include <optional>
-#include <string_view>
 
 namespace aqar {
 
@@ -24,8 +22,6 @@ class Pace {
     static void ChooseSpeed(int speed);
     // The speed after the given one, round from 4 to 1.
     static int Next(int speed);
-    // "--speed" text and kept values: 1, 2 or 4, or nothing.
-    static std::optional<int> Parse(std::string_view text);
 
     // Instant presentation until EndSkip (the end of the skipped computer turns).
     static void Skip();

@@ -11,6 +11,7 @@
 #include "game/events/GameEventListener.h"
 #include "game/hud/Consts.h"
 #include "game/hud/HUDManager.h"
+#include "game/hud/LogPanel.h"
 #include "game/hud/SpeedControl.h"
 #include "game/log/EventLog.h"
 #include "game/log/GameSeed.h"
@@ -76,6 +77,9 @@ struct MainSceneStages {
         GameSeed::BeginGame();
         // Before every other listener: a roll is logged before the move it causes.
         EventLog::Create();
+        // The pace hears a turn open before the HUD starts its roll, so a skip asked in that
+        // roll holds for the turn, and before its own controls show the new state.
+        PaceController::AddTo(engine::GameObject::Create("Pace"));
         root = engine::GameObject::Create("GameManager");
         playersObject = engine::GameObject::Create("Players", root);
         AddPlayersListeners(playersObject);
@@ -97,9 +101,8 @@ struct MainSceneStages {
         hud->TradingUI = MakeTradingUITemplate();
         // Its own canvas: the HUD manager's buttons stay the game UI's alone.
         SoundControls::BuildBoardToggle();
-        // The pace hears a turn open before its controls do.
-        PaceController::AddTo(engine::GameObject::Create("Pace"));
         SpeedControl::Build();
+        LogPanel::Build();
     }
     void Seats() {
         auto* players = playersObject->AddComponent<Players>();

@@ -19,7 +19,7 @@ namespace aqar {
 
 namespace {
 constexpr float kRowHeight = 46.0f;
-constexpr float kPanelHeight = 720.0f;
+constexpr float kPanelHeight = 530.0f;
 
 void Scale(engine::GameObject* object, bool shown) {
     object->GetTransform().SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
@@ -30,20 +30,21 @@ LogPanel* LogPanel::Build() {
     using namespace hud;
     engine::GameObject* root = engine::GameObject::Create("LogCanvas");
     root->AddComponent<engine::RectTransform>()->Stretch();
-    root->AddComponent<engine::Canvas>()->sortingOrder = 6;
+    // Under the HUD: the cards and the players' panels stay on top of it.
+    root->AddComponent<engine::Canvas>()->sortingOrder = -1;
     auto* control = root->AddComponent<LogPanel>();
     const glm::vec2 topRight{1.0f, 1.0f};
     control->toggle =
         MakeButton("LogButton", root, "السجل", {-490, -90}, {150, 84}, palette::kCalm, topRight);
     control->toggle->onClick.AddListener([control] { control->SetOpen(!control->open()); });
-    // Below the top row of buttons, above the turn buttons.
-    control->panel = Panel("LogPanel", root, {-30 - kWidth / 2, -160 - kPanelHeight / 2},
+    // Between the two players' panels on the right, well above the turn buttons.
+    control->panel = Panel("LogPanel", root, {-20 - kWidth / 2, -175 - kPanelHeight / 2},
                            {kWidth, kPanelHeight}, {0.08f, 0.10f, 0.12f, 0.88f}, 24, topRight);
     engine::GameObject* frame = control->panel->gameObject();
     Label("Title", frame, "ما جرى في اللعبة", {0, kPanelHeight / 2 - 40}, {kWidth - 40, 60}, 34,
           palette::kGold)
         ->bold = true;
-    const float top = kPanelHeight / 2 - 100;
+    const float top = kPanelHeight / 2 - 95;
     for (int i = 0; i < kRows; ++i) {
         engine::Text* row = Label("Row" + std::to_string(i), frame, "",
                                   {0, top - i * kRowHeight}, {kWidth - 48, kRowHeight}, kFontSize,

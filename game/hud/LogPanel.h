@@ -22,8 +22,8 @@ class EventLog;
 
 class LogPanel : public engine::Component {
   public:
-    static constexpr int kRows = 14;
-    static constexpr float kWidth = 660.0f;
+    static constexpr int kRows = 9;
+    static constexpr float kWidth = 580.0f;
     static constexpr float kFontSize = 28.0f;
 
     engine::Button* toggle = nullptr;

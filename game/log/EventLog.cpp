@@ -58,6 +58,10 @@ void EventLog::Add(std::string sentence) {
     if (onAdded) onAdded();
 }
 
+void EventLog::Notice(const std::string& text) {
+    if (onNotice) onNotice(text);
+}
+
 void EventLog::On(std::string_view channel, Handler handler) {
     auto* listener = gameObject()->AddComponent<GameEventListener>(&GameEvent::Get(channel));
     listener->response.AddListener(
@@ -69,7 +73,7 @@ void EventLog::On(std::string_view channel, Handler handler) {
 void EventLog::Awake() {
     const std::string seed = std::to_string(engine::Random::Seed());
     engine::Log::Info("game seed " + seed);
-    Add("لعبة جديدة، بذرتها " + seed + " (--seed " + seed + ")");
+    Add("لعبة جديدة، بذرتها " + seed);
     ListenTurns();
     ListenDeeds();
     ListenDeals();
@@ -130,7 +134,10 @@ void EventLog::ServedSkips() {
             ++it;
             continue;
         }
-        if (!(*it)->isDead) Add("فات " + Name(*it) + " دوره");
+        if (!(*it)->isDead) {
+            Add("فات " + Name(*it) + " دوره");
+            Notice("فات " + Name(*it) + " دوره");
+        }
         it = skips_.erase(it);
     }
 }
@@ -149,6 +156,7 @@ void EventLog::DiceRolled(engine::Component*, const Payload& data) {
     }
     jailRoll_ = false;
     leftByDouble_ = roll->isDouble;
+    if (!roll->isDouble) Notice("لا زوج: يبقى " + Name(current_) + " في السجن");
     Add(roll->isDouble ? "رمى " + Name(current_) + " زوجًا في السجن (" + value + ") فخرج منه"
                        : "لم يرمِ " + Name(current_) + " زوجًا (" + value + ") فبقي في السجن");
 }

@@ -24,6 +24,9 @@ class EventLog : public engine::Component {
     std::vector<std::string> sentences;  // oldest first
     // Told of every new sentence (the log panel).
     std::function<void()> onAdded;
+    // Told a short message where the game would otherwise stay silent: an auction's winner,
+    // a refused offer, a failed prison roll, a skipped turn.
+    std::function<void(const std::string&)> onNotice;
 
     // A log on its own object, listening from the start of the game.
     static EventLog* Create();
@@ -32,6 +35,7 @@ class EventLog : public engine::Component {
     static EventLog* Find();
 
     void Add(std::string sentence);
+    void Notice(const std::string& text);
 
   protected:
     void Awake() override;

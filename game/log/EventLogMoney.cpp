@@ -102,6 +102,7 @@ void EventLog::AuctionClosed(engine::Component*, const Payload& data) {
     }
     Add("فاز " + Name(result->highestBidder) + " بمزاد " + Name(auctioned_) + " بـ" +
         Amount(result->bidValue));
+    Notice("فاز " + Name(result->highestBidder) + " بالمزاد بـ" + Amount(result->bidValue));
 }
 
 void EventLog::TradeStarted(engine::Component*, const Payload& data) {
@@ -134,6 +135,7 @@ void EventLog::TradeClosed(engine::Component*, const Payload&) {
     if (!offerPending_) return;
     offerPending_ = false;
     Add("رفض " + Name(tradee_) + " عرض " + Name(trader_));
+    Notice("رفض " + Name(tradee_) + " العرض");
 }
 
 }  // namespace aqar

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
@@ -103,6 +104,12 @@ struct MainSceneStages {
         SoundControls::BuildBoardToggle();
         SpeedControl::Build();
         LogPanel::Build();
+        if (EventLog* log = EventLog::Find()) {
+            engine::Handle<HUDManager> shown = hud->HandleAs<HUDManager>();
+            log->onNotice = [shown](const std::string& text) {
+                if (HUDManager* manager = shown.Get()) manager->AddAlert(text);
+            };
+        }
     }
     void Seats() {
         auto* players = playersObject->AddComponent<Players>();

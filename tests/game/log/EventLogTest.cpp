@@ -53,7 +53,7 @@ std::vector<std::string> PlayLogged(unsigned seed, int turns) {
 
 TEST(EventLog, ASeededGameReadsAsItWent) {
     const std::vector<std::string> golden = {
-        "لعبة جديدة، بذرتها 3 (--seed 3)",
+        "لعبة جديدة، بذرتها 3",
         "دور الأحمر",
         "رمى الأحمر النرد: ٦، زوج",
         "وصل الأحمر إلى سوق الحدادين",

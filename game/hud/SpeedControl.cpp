@@ -83,7 +83,13 @@ void SpeedControl::OnSkipClicked() {
     Refresh();
 }
 
+void SpeedControl::Update() {
+    if (shownSpeed_ != Pace::Speed() || shownSkipping_ != Pace::Skipping()) Refresh();
+}
+
 void SpeedControl::Refresh() {
+    shownSpeed_ = Pace::Speed();
+    shownSkipping_ = Pace::Skipping();
     if (speedCaption)
         speedCaption->text = FixArabicText::Digits("×" + std::to_string(Pace::Speed()));
     Show(speedButton, !screenOpen_);

@@ -29,10 +29,14 @@ class SpeedControl : public engine::Component {
   protected:
     void Awake() override;
     void Start() override { Refresh(); }
+    // The speed may also change in the game's menu, and a skip ends on its own.
+    void Update() override;
 
   private:
     bool computerTurn_ = false;
-    bool screenOpen_ = false;  // the auction or the trading screen fills the screen
+    bool screenOpen_ = false;
+    int shownSpeed_ = 0;
+    bool shownSkipping_ = false;  // the auction or the trading screen fills the screen
 };
 
 }  // namespace aqar

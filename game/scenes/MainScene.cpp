@@ -11,6 +11,7 @@
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
 #include "game/hud/Consts.h"
+#include "game/hud/GameMenu.h"
 #include "game/hud/HUDManager.h"
 #include "game/hud/LogPanel.h"
 #include "game/hud/SpeedControl.h"
@@ -104,6 +105,7 @@ struct MainSceneStages {
         SoundControls::BuildBoardToggle();
         SpeedControl::Build();
         LogPanel::Build();
+        GameMenu::Build();
         if (EventLog* log = EventLog::Find()) {
             engine::Handle<HUDManager> shown = hud->HandleAs<HUDManager>();
             log->onNotice = [shown](const std::string& text) {

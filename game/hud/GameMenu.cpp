@@ -1,5 +1,6 @@
 #include "game/hud/GameMenu.h"
 
+#include <sstream>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -23,24 +24,23 @@ namespace {
 using namespace hud;
 
 constexpr glm::vec2 kPanel{840, 820};
-constexpr float kRulesFont = 25.0f;
+constexpr float kRulesFont = 23.0f;
+constexpr float kRulesLine = 31.0f;
 
-constexpr const char* kRules =
-    "في دورك ترمي النردين وتتقدم بمجموعهما، ولا تعطيك الرمية المزدوجة رمية أخرى. "
-    "إذا وقفت على عقار لا مالك له فلك أن تشتريه بسعره أو أن تطرحه في مزاد يزايد فيه "
-    "اللاعبون حتى ينتهي وقته فيأخذه صاحب أعلى عرض. "
-    "إذا وقفت على عقار يملكه غيرك دفعت له إيجاره، والعقار المرهون يأخذ ربع إيجاره فقط. "
-    "من ملك كل عقارات لون واحد طورها: كراج ثم صالة ثم سوق، وكل تطوير يرفع الإيجار. "
-    "لك أن ترهن عقارًا فتأخذ قيمة رهنه، ثم تفك رهنه لاحقًا بثمن أعلى. "
-    "في النادي تدفع رسوم المرور، أو تشتري العضوية ما دام فيه أقل من عضوين، فيمر العضو بعدها "
-    "مجانًا. "
-    "من دخل السجن يبدأ دوره فيه: يدفع كفالة ٥٠ أو يرمي النرد، فإن رمى زوجًا خرج وتقدم، "
-    "وإلا بقي، وبطاقة العفو تخرجه دون مقابل. "
-    "من وقف على الحافلة تقدم في رميته التالية ضعف ما يظهر على النرد. "
-    "خانتا الحظ والمحكمة تسحبان بطاقة يُنفذ ما كُتب عليها. "
-    "في المقايضة تختار لاعبًا وما تعطيه وما تأخذه من عقارات ومال، وله أن يقبل أو يرفض. "
-    "من لم يكفه رصيده لدين جمع المال ببيع التطويرات ورهن العقارات، فإن لم تكفِ أملاكه أفلس. "
-    "آخر من يبقى يفوز.";
+// One topic a paragraph, each shown with a little room before the next.
+constexpr const char* kRules[] = {
+    "في دورك ترمي النردين وتتقدم بمجموعهما، ولا تعطيك الرمية المزدوجة رمية أخرى.",
+    "عقار لا مالك له: اشتره بسعره، أو اطرحه في مزاد يأخذه فيه صاحب أعلى عرض عند انتهاء الوقت.",
+    "عقار يملكه غيرك: تدفع له إيجاره، والمرهون يأخذ ربع إيجاره فقط.",
+    "من ملك كل عقارات لون واحد طورها: كراج ثم صالة ثم سوق، وكل تطوير يرفع الإيجار.",
+    "الرهن يعطيك قيمة رهن العقار، وفك الرهن يكلف أكثر منها.",
+    "النادي: تدفع رسوم المرور، أو تشتري العضوية ما دام فيه أقل من عضوين فيمر العضو بعدها مجانًا.",
+    "السجن: تبدأ دورك فيه فتدفع كفالة ٥٠ أو ترمي النرد، والزوج يخرجك ويحركك، وبطاقة العفو تخرجك دون مقابل.",
+    "الحافلة: تتقدم في رميتك التالية ضعف ما يظهر على النرد.",
+    "خانتا الحظ والمحكمة: تسحب بطاقة ويُنفذ ما كُتب عليها.",
+    "المقايضة: تختار لاعبًا وما تعطيه وما تأخذه من عقارات ومال، وله أن يقبل أو يرفض.",
+    "إن لم يكفِ رصيدك لدين بعت التطويرات ورهنت العقارات، فإن لم تكفِ أملاكك أفلست. آخر من يبقى يفوز.",
+};
 
 void Scale(engine::GameObject* object, bool shown) {
     if (object) object->GetTransform().SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
@@ -68,15 +68,25 @@ void BuildMainPage(GameMenu& menu, engine::GameObject* panel) {
 }
 
 void BuildRulesPage(GameMenu& menu, engine::GameObject* panel) {
-    menu.rulesPage = Box("RulesPage", panel, {0, 0}, kPanel);
-    Label("Title", menu.rulesPage, "كيف تلعب", {0, 355}, {600, 70}, 44, palette::kInk)->bold = true;
-    engine::Text* text = Label("Text", menu.rulesPage, "", {0, 0}, {kPanel.x - 80, 580},
-                               kRulesFont, palette::kInk, false);
-    text->wrap = true;
-    text->align = engine::Text::Align::RIGHT;
-    text->valign = engine::Text::VAlign::TOP;
-    FixArabicText::SetShaped(*text, kRules);
-    MakeButton("Back", menu.rulesPage, "رجوع", {0, -345}, {300, 84}, palette::kCalm)
+    // Taller than the menu itself: the page covers it.
+    const glm::vec2 size{kPanel.x + 60, 960};
+    menu.rulesPage = Panel("RulesPage", panel, {0, 0}, size, palette::kPaper, 36)->gameObject();
+    Label("Title", menu.rulesPage, "كيف تلعب", {0, 420}, {600, 70}, 44, palette::kInk)->bold = true;
+    const float width = size.x - 100;
+    float y = 350;
+    int row = 0;
+    for (const char* paragraph : kRules) {
+        std::istringstream lines(FixArabicText::ShapeToWidth(paragraph, width, kRulesFont));
+        for (std::string line; std::getline(lines, line); y -= kRulesLine) {
+            engine::Text* text = Label("Line" + std::to_string(row++), menu.rulesPage, "",
+                                       {0, y}, {width, kRulesLine}, kRulesFont, palette::kInk,
+                                       false);
+            text->align = engine::Text::Align::RIGHT;
+            text->text = line;
+        }
+        y -= kRulesLine * 0.3f;
+    }
+    MakeButton("Back", menu.rulesPage, "رجوع", {0, -415}, {300, 84}, palette::kCalm)
         ->onClick.AddListener([&menu] { menu.Show(GameMenu::Page::MAIN); });
 }
 

@@ -53,7 +53,8 @@ EventLog* EventLog::Find() {
 }
 
 void EventLog::Add(std::string sentence) {
-    if (std::ostream* out = Output()) *out << sentence << '\n';
+    // Line by line: a run that is killed keeps what it logged.
+    if (std::ostream* out = Output()) *out << sentence << '\n' << std::flush;
     sentences.push_back(std::move(sentence));
     if (onAdded) onAdded();
 }

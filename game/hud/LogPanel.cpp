@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -20,6 +21,9 @@ namespace aqar {
 namespace {
 constexpr float kRowHeight = 46.0f;
 constexpr float kPanelHeight = 530.0f;
+constexpr std::string_view kTurnWord = "دور ";
+constexpr glm::vec4 kTurnColor{0.99f, 0.80f, 0.35f, 1.0f};
+constexpr glm::vec4 kMoreColor{0.80f, 0.82f, 0.86f, 1.0f};
 
 void Scale(engine::GameObject* object, bool shown) {
     object->GetTransform().SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
@@ -73,13 +77,20 @@ void LogPanel::SetOpen(bool open) {
 
 void LogPanel::Rebuild() {
     lines_.clear();
+    colors_.clear();
     stale_ = false;
     const EventLog* events = log();
     if (!events) return;
     // Newest first; a long sentence wraps in logical order, its lines kept in reading order.
+    // A turn's opening line stands out; a wrapped sentence's further lines are a shade dimmer.
     for (auto it = events->sentences.rbegin(); it != events->sentences.rend(); ++it) {
+        const bool turn = it->rfind(kTurnWord, 0) == 0;
         std::istringstream wrapped(FixArabicText::ShapeToWidth(*it, kWidth - 56, kFontSize));
-        for (std::string line; std::getline(wrapped, line);) lines_.push_back(line);
+        bool first = true;
+        for (std::string line; std::getline(wrapped, line); first = false) {
+            lines_.push_back(line);
+            colors_.push_back(turn ? kTurnColor : first ? hud::palette::kWhite : kMoreColor);
+        }
     }
     Show();
 }
@@ -93,7 +104,9 @@ void LogPanel::Scroll(int lines) {
 void LogPanel::Show() {
     for (int i = 0; i < kRows; ++i) {
         const std::size_t at = static_cast<std::size_t>(first_ + i);
-        rows[static_cast<std::size_t>(i)]->text = at < lines_.size() ? lines_[at] : "";
+        engine::Text* row = rows[static_cast<std::size_t>(i)];
+        row->text = at < lines_.size() ? lines_[at] : "";
+        if (at < colors_.size()) row->color = colors_[at];
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
 
@@ -55,6 +56,7 @@ class LogPanel : public engine::Component {
     bool dragging_ = false;
     glm::vec2 lastPointer_{0};
     std::vector<std::string> lines_;  // shaped display lines, newest sentence first
+    std::vector<glm::vec4> colors_;   // one a line
 };
 
 }  // namespace aqar

@@ -67,6 +67,12 @@ void AddOptions(CLI::App& app, Options& options) {
                  "At exit, print the frame count, the median, 99th percentile and longest frame "
                  "times and the slowest frames");
     app.add_flag("--mute", options.mute, "Play without sound this run (the kept settings stay)");
+    app.add_option("--speed", options.speed,
+                   "Presentation speed this run: 1, 2 or 4 (the kept choice stays)")
+        ->check(CLI::IsMember({1, 2, 4}));
+    app.add_option("--log", options.log,
+                   "Write the game's log, one Arabic sentence a line, to this file (- for "
+                   "standard output)");
 }
 
 std::optional<std::string> RefusedCombination(const Options& options) {

@@ -28,6 +28,8 @@ struct Options {
     std::string dice = "physics";
     bool frameStats = false;
     bool mute = false;
+    std::optional<int> speed;
+    std::optional<std::string> log;
 };
 
 void AddOptions(CLI::App& app, Options& options);

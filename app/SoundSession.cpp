@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/pace/Pace.h"
 #include "game/settings/SettingsKeeper.h"
 #include "game/sound/SoundBank.h"
 #include "game/sound/SoundDirector.h"
@@ -19,6 +20,21 @@ namespace {
 std::unique_ptr<SettingsKeeper>& Keeper() {
     static std::unique_ptr<SettingsKeeper> keeper;
     return keeper;
+}
+
+// The speed lives in its own section; a value this version does not know is left as it is.
+void KeepPace() {
+    const nlohmann::json& others = Keeper()->settings().others;
+    const auto pace = others.find("pace");
+    if (pace != others.end() && pace->is_object()) {
+        const auto speed = pace->find("speed");
+        if (speed != pace->end() && speed->is_number_integer()) Pace::SetSpeed(speed->get<int>());
+    }
+    Pace::SetChangeHandler([](int speed) {
+        if (!Keeper()) return;
+        Keeper()->settings().others["pace"] = {{"speed", speed}};
+        Keeper()->Changed(engine::Time::unscaledTime());
+    });
 }
 
 void OpenDevice() {
@@ -40,6 +56,7 @@ SoundSession::SoundSession(bool muteThisRun, std::string settingsPath) {
         Keeper()->settings().sound = sound;
         Keeper()->Changed(engine::Time::unscaledTime());
     });
+    KeepPace();
     engine::Engine::AddSystem("settings", engine::FramePhase::DRAW, [] {
         if (Keeper()) Keeper()->Step(engine::Time::unscaledTime());
     });
@@ -49,6 +66,7 @@ SoundSession::SoundSession(bool muteThisRun, std::string settingsPath) {
 
 SoundSession::~SoundSession() {
     SoundPreferences::SetChangeHandler({});
+    Pace::SetChangeHandler({});
     if (Keeper()) Keeper()->Flush();
     Keeper().reset();
     engine::Audio::Attach(nullptr);

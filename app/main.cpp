@@ -27,6 +27,9 @@
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/platform/sdl/RunWindow.h"
 #include "game/content/ContentError.h"
+#include "game/log/EventLog.h"
+#include "game/log/GameSeed.h"
+#include "game/pace/Pace.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
 #include "game/scenes/PrototypeScene.h"
@@ -82,6 +85,10 @@ int RunHeadless(const Options& options, const std::vector<bool>& seats) {
         run.levels = SeatLevels(options);
         run.maxTurns = options.maxTurns;
         run.dice = options.dice == "random" ? aqar::DiceMode::RANDOM : aqar::DiceMode::PHYSICS;
+        if (options.speed) {
+            aqar::Pace::SetSpeed(*options.speed);
+            run.presentationSpeed = static_cast<float>(*options.speed);
+        }
         run.maxFrames = options.maxFrames > 0 ? options.maxFrames
                                               : (options.frames ? *options.frames : -1);
         return aqar::RunHeadlessGame(run, std::cout);
@@ -99,7 +106,7 @@ int RunHeadless(const Options& options, const std::vector<bool>& seats) {
     return 0;
 }
 
-int RunInWindow(const Options& options, const std::vector<bool>& seats) {
+int RunInWindow(const Options& options, const std::vector<bool>& seats, bool seedGiven) {
     const bool screenshot = options.screenshot.has_value();
     if (!screenshot && !HasDisplay()) {
         std::fprintf(stderr,
@@ -113,10 +120,15 @@ int RunInWindow(const Options& options, const std::vector<bool>& seats) {
         std::fprintf(stderr, "aqar: no scene named '%s'\n", scene.c_str());
         return 2;
     }
+    // A person's games each get their own seed; a screenshot or a fixed seed replays.
+    if (seedGiven || screenshot) aqar::GameSeed::Fix(options.seed);
+    else aqar::GameSeed::FreshEachGame();
     // Screenshots are a tool: like headless runs they make no sound (and show --mute).
     std::optional<aqar::SoundSession> sound;
     if (!screenshot) sound.emplace(options.mute);
     else aqar::SoundPreferences::Apply({}, options.mute);
+    // After the kept settings: the command line holds for this run.
+    if (options.speed) aqar::Pace::SetSpeed(*options.speed);
     engine::WindowOptions window;
     window.fullscreen = options.fullscreen;
     window.frames = options.frames.value_or(screenshot ? 60 : -1);
@@ -207,12 +219,30 @@ int main(int argc, char** argv) {
     }
     std::optional<aqar::EventTraceScope> trace;
     if (traceStream) trace.emplace(*traceStream);
+    std::unique_ptr<std::ostream> logStream;
+    if (options.log) {
+        std::string error;
+        if (!(logStream = aqar::OpenTraceOutput(*options.log, error))) {
+            // The same checks as the trace's; the message names what this file is for.
+            if (const auto at = error.find("the trace"); at != std::string::npos)
+                error.replace(at, 9, "the log");
+            std::cerr << "aqar: " << error << "\n";
+            return 2;
+        }
+        aqar::EventLog::SetOutput(logStream.get());
+    }
     try {
         const int status =
-            options.headless ? RunHeadless(options, seats) : RunInWindow(options, seats);
+            options.headless ? RunHeadless(options, seats)
+                             : RunInWindow(options, seats, app.count("--seed") > 0);
         // A file that opened may still refuse the writes (a full disk).
         if (traceStream && !traceStream->flush()) {
             std::fprintf(stderr, "aqar: writing the trace to '%s' failed\n", options.trace->c_str());
+            return 2;
+        }
+        aqar::EventLog::SetOutput(nullptr);
+        if (logStream && !logStream->flush()) {
+            std::fprintf(stderr, "aqar: writing the log to '%s' failed\n", options.log->c_str());
             return 2;
         }
         return WithFrameStats(status);

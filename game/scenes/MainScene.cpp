@@ -5,12 +5,19 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
 #include "game/hud/Consts.h"
+#include "game/hud/GameMenu.h"
 #include "game/hud/HUDManager.h"
+#include "game/hud/LogPanel.h"
+#include "game/hud/SpeedControl.h"
+#include "game/log/EventLog.h"
+#include "game/log/GameSeed.h"
+#include "game/pace/PaceController.h"
 #include "game/players/GameManager.h"
 #include "game/players/Players.h"
 #include "game/camera/BoardBounds.h"
@@ -69,6 +76,12 @@ struct MainSceneStages {
     Consts* consts = nullptr;
 
     void Managers() {
+        GameSeed::BeginGame();
+        // Before every other listener: a roll is logged before the move it causes.
+        EventLog::Create();
+        // The pace hears a turn open before the HUD starts its roll, so a skip asked in that
+        // roll holds for the turn, and before its own controls show the new state.
+        PaceController::AddTo(engine::GameObject::Create("Pace"));
         root = engine::GameObject::Create("GameManager");
         playersObject = engine::GameObject::Create("Players", root);
         AddPlayersListeners(playersObject);
@@ -90,6 +103,15 @@ struct MainSceneStages {
         hud->TradingUI = MakeTradingUITemplate();
         // Its own canvas: the HUD manager's buttons stay the game UI's alone.
         SoundControls::BuildBoardToggle();
+        SpeedControl::Build();
+        LogPanel::Build();
+        GameMenu::Build();
+        if (EventLog* log = EventLog::Find()) {
+            engine::Handle<HUDManager> shown = hud->HandleAs<HUDManager>();
+            log->onNotice = [shown](const std::string& text) {
+                if (HUDManager* manager = shown.Get()) manager->AddAlert(text);
+            };
+        }
     }
     void Seats() {
         auto* players = playersObject->AddComponent<Players>();

@@ -7,6 +7,7 @@
 
 #include "engine/core/LibraryAllocations.h"
 #include "engine/input/Input.h"
+#include "engine/platform/CloseGuard.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
@@ -123,11 +124,12 @@ bool Window::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         input_.HandleEvent(e);
-        if (e.type == SDL_QUIT) closing_ = true;
+        if (e.type == SDL_QUIT && CloseGuard::MayClose()) closing_ = true;
         if (e.type == SDL_WINDOWEVENT) HandleWindowEvent(e.window);
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
             SetFullscreen(!fullscreen());
     }
+    if (CloseGuard::TakeRequest()) closing_ = true;
     return !closing_;
 }
 

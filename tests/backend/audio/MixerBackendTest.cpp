@@ -19,7 +19,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/tween/Tweens.h"
 #include "game/content/ContentLoader.h"
+#include "game/pace/Pace.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
 #include "game/settings/SettingsFile.h"
@@ -139,6 +141,30 @@ TEST_F(MixerBackendTest, TheVolumeAndMuteAreKeptBetweenRunsAndAMuteForOneRunIsNo
         EXPECT_FLOAT_EQ(engine::Audio::volume(), 0.4f);
         EXPECT_FALSE(engine::Audio::muted());
     }
+}
+
+TEST_F(MixerBackendTest, TheChosenSpeedIsKeptForTheNextRunAndAStrangeOneIsLeftAlone) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        aqar::SoundSession first(false, settings);
+        aqar::Pace::ChooseSpeed(4);
+    }
+    aqar::Pace::Reset();
+    EXPECT_EQ(aqar::SettingsFile(settings).Load().others["pace"]["speed"], 4);
+    {
+        aqar::SoundSession second(false, settings);
+        EXPECT_EQ(aqar::Pace::Speed(), 4);
+    }
+    aqar::Pace::Reset();
+    aqar::Settings odd = aqar::SettingsFile(settings).Load();
+    odd.others["pace"] = {{"speed", 3}};
+    aqar::SettingsFile(settings).Save(odd);
+    {
+        aqar::SoundSession third(false, settings);
+        EXPECT_EQ(aqar::Pace::Speed(), 1);
+    }
+    aqar::Pace::Reset();
+    engine::Tweens::SetSpeed(1.0f);
 }
 
 }  // namespace

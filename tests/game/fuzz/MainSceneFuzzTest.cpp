@@ -38,6 +38,7 @@
 #include "game/events/GameEventListener.h"
 #include "game/fundraising/FundraisingManager.h"
 #include "game/hud/FundraisingCard.h"
+#include "game/hud/GameMenu.h"
 #include "game/hud/HUDManager.h"
 #include "game/menu/GameController.h"
 #include "game/players/DiceController.h"
@@ -183,6 +184,12 @@ class MainSceneFuzz : public ::testing::TestWithParam<FuzzCase> {
             gm->diceController->presenting())
             return "";
         if (engine::Tweens::PlayingCount() > 0) return "";
+        // The game's menu covers the board until it is left; the way on is inside it.
+        engine::GameObject* menuCanvas = engine::GameObject::Find("MenuCanvas");
+        auto* menu = menuCanvas ? menuCanvas->GetComponent<aqar::GameMenu>() : nullptr;
+        if (menu && menu->page() != aqar::GameMenu::Page::CLOSED)
+            return fuzztest::ReachableWidgets().empty() ? "the game's menu offers nothing to press"
+                                                        : "";
         // A person at the turn buttons must be able to end the turn: the other three may
         // lead nowhere.
         engine::GameObject* ui = hud->GetGameUi();

@@ -141,17 +141,19 @@ TEST_F(MainSceneTest, EveryOtherListenerIsReadyWhenTheFirstTurnOpens) {
     });
     Load();
     ASSERT_EQ(countsAtFirstTurn.size(), 5u);
-    EXPECT_EQ(countsAtFirstTurn[0], 2u);  // the probe and the board
-    EXPECT_EQ(countsAtFirstTurn[1], 3u);  // the probe, the game manager and the HUD
-    EXPECT_EQ(countsAtFirstTurn[2], 3u);  // the same three
+    // The event log hears every channel it writes about before the rest of the scene.
+    EXPECT_EQ(countsAtFirstTurn[0], 3u);  // the probe, the log and the board
+    EXPECT_EQ(countsAtFirstTurn[1], 4u);  // the probe, the log, the game manager and the HUD
+    EXPECT_EQ(countsAtFirstTurn[2], 4u);  // the same four
     // The fundraising manager must exist before a computer debtor's card confirms.
-    EXPECT_EQ(fundraisingOrder, (std::vector<std::string>{"Probe", "GameManager", "HUD"}));
-    // The probe plus every ownable square of the fixture.
+    EXPECT_EQ(fundraisingOrder,
+              (std::vector<std::string>{"Probe", "EventLog", "GameManager", "HUD"}));
+    // The probe, the log and every ownable square of the fixture.
     std::size_t ownable =
         std::count_if(content.squares.begin(), content.squares.end(),
                       [](const aqar::SquareDef& s) { return s.property.has_value(); });
-    EXPECT_EQ(countsAtFirstTurn[3], ownable + 1);
-    EXPECT_EQ(countsAtFirstTurn[4], 1u);  // the board; the probe does not hear it
+    EXPECT_EQ(countsAtFirstTurn[3], ownable + 2);
+    EXPECT_EQ(countsAtFirstTurn[4], 2u);  // the log and the board; the probe does not hear it
 }
 
 TEST(SeatTemplates, ConstsHandOutFreshListsInSeatOrder) {

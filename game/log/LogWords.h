@@ -1,0 +1,28 @@
+#pragma once
+// The pieces the log's sentences are made of: names of squares and players, amounts in
+// Arabic-Indic digits, lists of deeds.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace aqar {
+
+class PlayerBehavior;
+class Property;
+class SquareBehavior;
+
+namespace logwords {
+
+std::string Name(const PlayerBehavior* player);
+std::string Name(const Property* deed);
+// A deed's name, or what the square is (the prison, the bus, ...).
+std::string Name(const SquareBehavior* square);
+std::string Amount(std::int64_t value);
+// "A، B و C"; "لا شيء" when empty.
+std::string List(const std::vector<std::string>& items);
+// The deeds of the squares, then the money when there is any.
+std::string Goods(const std::vector<SquareBehavior*>& squares, std::int32_t money);
+
+}  // namespace logwords
+}  // namespace aqar

@@ -106,8 +106,9 @@ GameMenu* GameMenu::Build() {
     root->AddComponent<engine::RectTransform>()->Stretch();
     root->AddComponent<engine::Canvas>()->sortingOrder = 10;
     auto* menu = root->AddComponent<GameMenu>();
-    menu->openButton = MakeButton("MenuButton", root, "القائمة", {-670, -90}, {170, 84},
-                                  palette::kCalm, {1.0f, 1.0f});
+    // Under the first panel, clear of the board's top corner on every screen shape.
+    menu->openButton = MakeButton("MenuButton", root, "القائمة", {115, -215}, {170, 84},
+                                  palette::kCalm, {0.0f, 1.0f});
     menu->openButton->onClick.AddListener([menu] { menu->Show(Page::MAIN); });
     // The shade catches every press while the menu is open.
     engine::Image* shade = Panel("Shade", root, {0, 0}, {0, 0}, {0, 0, 0, 0.6f}, 0);

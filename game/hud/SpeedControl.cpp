@@ -50,7 +50,8 @@ SpeedControl* SpeedControl::Build() {
     control->speedCaption = control->speedButton->gameObject()->GetComponentInChildren<engine::Text>();
     control->speedButton->onClick.AddListener([control] { control->OnSpeedClicked(); });
     control->skipButton =
-        MakeButton("Skip", root, "تخطي العرض", {800, -90}, {230, 84}, palette::kGold, topLeft);
+        // Under the first panel, where the board's corner leaves room on every screen shape.
+        MakeButton("Skip", root, "تخطي العرض", {345, -215}, {230, 84}, palette::kGold, topLeft);
     control->skipButton->onClick.AddListener([control] { control->OnSkipClicked(); });
     return control;
 }

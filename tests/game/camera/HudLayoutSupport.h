@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -34,9 +35,9 @@ inline bool Overlap(const std::vector<glm::vec2>& a, const std::vector<glm::vec2
     return true;
 }
 
-// Every button of the game UI (roll and turn buttons, whichever shows now) and every player's
-// panel, in screen pixels.
-inline std::vector<std::vector<glm::vec2>> HudRects() {
+// Every button of the game UI (roll and turn buttons, whichever shows now), every player's
+// panel and the board's own controls, in screen pixels.
+inline std::vector<std::vector<glm::vec2>> HudRects(std::vector<std::string>* names = nullptr) {
     std::vector<std::vector<glm::vec2>> rects;
     engine::GameObject* hud = engine::GameObject::Find("HUD");
     if (!hud) return rects;
@@ -47,10 +48,16 @@ inline std::vector<std::vector<glm::vec2>> HudRects() {
                 widgets.push_back(button->gameObject());
     for (auto* panel : hud->GetComponentsInChildren<aqar::PlayerHUD>(true))
         widgets.push_back(panel->gameObject());
+    // The board's own controls beside the panels: speed, skip, sound, log and menu.
+    for (const char* canvas : {"SpeedCanvas", "SoundCanvas", "LogCanvas", "MenuCanvas"})
+        if (engine::GameObject* c = engine::GameObject::Find(canvas))
+            for (int i = 0; i < c->childCount(); ++i)
+                if (c->GetChild(i)->GetComponent<engine::Button>()) widgets.push_back(c->GetChild(i));
     for (engine::GameObject* w : widgets) {
         w->GetTransform().SetLocalScale({1, 1, 1});  // a hidden button shows there too
         const engine::UiRect r = w->GetComponent<engine::RectTransform>()->ScreenRect();
         rects.push_back({r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}});
+        if (names) names->push_back(w->GetName());
     }
     return rects;
 }
@@ -68,8 +75,9 @@ inline std::vector<glm::vec2> TopFace(const aqar::SquareBehavior& square) {
 
 // Every square's top face inside the screen, and clear of the HUD when asked.
 inline void ExpectBoardShows(const aqar::Board& board, glm::ivec2 screen, bool clearOfHud) {
-    const auto rects = HudRects();
-    ASSERT_EQ(rects.size(), 9u) << "five buttons and four panels";
+    std::vector<std::string> names;
+    const auto rects = HudRects(&names);
+    ASSERT_GE(rects.size(), 9u) << "five buttons, four panels and the board's controls";
     glm::vec2 lo(1e9f), hi(-1e9f);
     for (aqar::SquareBehavior* square : board.squares) {
         const std::vector<glm::vec2> face = TopFace(*square);
@@ -77,7 +85,7 @@ inline void ExpectBoardShows(const aqar::Board& board, glm::ivec2 screen, bool c
         if (!clearOfHud) continue;
         for (std::size_t i = 0; i < rects.size(); ++i)
             EXPECT_FALSE(Overlap(face, rects[i]))
-                << square->gameObject()->GetName() << " under HUD widget " << i;
+                << square->gameObject()->GetName() << " under HUD widget " << i << " " << names[i];
     }
     EXPECT_GE(lo.x, 0);
     EXPECT_GE(lo.y, 0);

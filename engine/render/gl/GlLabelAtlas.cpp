@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlLabelAtlas.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/render/gl/GlTextureCache.h"
 
@@ -42,9 +43,10 @@ std::unique_ptr<GlLabelAtlas::Page> GlLabelAtlas::NewPage() const {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     for (int level = 0, s = size_; level < levelCount_; ++level, s = std::max(1, s / 2)) {
-        page->levels.emplace_back(static_cast<size_t>(s) * s, 0);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_R8, s, s, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     page->levels.back().data());
+        auto* texels = static_cast<std::uint8_t*>(std::calloc(static_cast<size_t>(s) * s, 1));
+        if (!texels) throw std::bad_alloc();
+        page->levels.emplace_back(texels);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_R8, s, s, 0, GL_RED, GL_UNSIGNED_BYTE, texels);
     }
     // Text is drawn white: its premultiplied colour is its coverage in every channel.
     const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, GL_RED};
@@ -107,7 +109,7 @@ const GlLabelAtlas::Entry* GlLabelAtlas::Find(const GlTextureCache::TextKey& key
         return nullptr;
     }
     Page& page = *pages_[static_cast<size_t>(entry.page)];
-    std::vector<std::uint8_t>& texels = page.levels[0];
+    std::uint8_t* texels = page.levels[0].get();
     for (int y = 0; y < bitmap.height; ++y)
         for (int x = 0; x < bitmap.width; ++x)
             texels[static_cast<size_t>(at.y + y) * size_ + at.x + x] = bitmap.Pixel(x, y)[3];
@@ -131,8 +133,8 @@ void GlLabelAtlas::UploadPage(Page& page) const {
             s = std::max(1, s / 2);
             lo = lo / 2;
             hi = glm::min((hi + 1) / 2, glm::ivec2(s));
-            const std::vector<std::uint8_t>& in = page.levels[static_cast<size_t>(level - 1)];
-            std::vector<std::uint8_t>& out = page.levels[static_cast<size_t>(level)];
+            const std::uint8_t* in = page.levels[static_cast<size_t>(level - 1)].get();
+            std::uint8_t* out = page.levels[static_cast<size_t>(level)].get();
             for (int y = lo.y; y < hi.y; ++y) {
                 for (int x = lo.x; x < hi.x; ++x) {
                     const size_t i = static_cast<size_t>(2 * y) * above + 2 * x;
@@ -143,7 +145,7 @@ void GlLabelAtlas::UploadPage(Page& page) const {
         }
         glPixelStorei(GL_UNPACK_ROW_LENGTH, s);
         const std::uint8_t* start =
-            page.levels[static_cast<size_t>(level)].data() + static_cast<size_t>(lo.y) * s + lo.x;
+            page.levels[static_cast<size_t>(level)].get() + static_cast<size_t>(lo.y) * s + lo.x;
         glTexSubImage2D(GL_TEXTURE_2D, level, lo.x, lo.y, hi.x - lo.x, hi.y - lo.y, GL_RED,
                         GL_UNSIGNED_BYTE, start);
     }

@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -26,8 +27,8 @@ class GlLabelAtlas {
   public:
     struct Entry {
         int page = 0;
-        glm::vec4 uv{0};        // left, top, right, bottom in the page
-        glm::ivec2 size{0};     // the string's texels
+        glm::vec4 uv{0};     // left, top, right, bottom in the page
+        glm::ivec2 size{0};  // the string's texels
     };
     using Draw = std::function<TextBitmap()>;
 
@@ -52,10 +53,15 @@ class GlLabelAtlas {
     long stringsDrawn() const { return drawn_; }
 
   private:
+    // Zeroed by the allocator, so the parts of a page no string reached take no memory.
+    struct FreeTexels {
+        void operator()(std::uint8_t* texels) const { std::free(texels); }
+    };
+    using Texels = std::unique_ptr<std::uint8_t[], FreeTexels>;
     struct Page {
         GLuint texture = 0;
-        std::vector<std::vector<std::uint8_t>> levels;  // alpha, level 0 first
-        glm::ivec2 dirtyMin{0}, dirtyMax{0};           // level 0 texels; empty when min >= max
+        std::vector<Texels> levels;           // alpha, level 0 first
+        glm::ivec2 dirtyMin{0}, dirtyMax{0};  // level 0 texels; empty when min >= max
         int shelfY = 0, shelfHeight = 0, cursorX = 0;
     };
     bool Place(glm::ivec2 size, int& page, glm::ivec2& at);

@@ -36,9 +36,12 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const Options& requested, std::st
     LibraryAllocationsScope driverTables;
     Options options = requested;
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (options.lighterOnSoftware && options.samples > 1 && name && IsSoftwareRenderer(name)) {
+    if (options.lighterOnSoftware && name && IsSoftwareRenderer(name)) {
         options.samples = 1;
-        Log::Info(std::string("software GL renderer (") + name + "): drawing without multisampling");
+        options.shadowMapSize = std::min(options.shadowMapSize, kSoftwareShadowMap);
+        Log::Info(std::string("software GL renderer (") + name +
+                  "): drawing without multisampling, shadow map " +
+                  std::to_string(options.shadowMapSize));
     }
     auto mesh = GlShader::Build(glsl::kMeshVertex, glsl::kMeshFragment, error);
     if (!mesh) return nullptr;

@@ -35,9 +35,13 @@ class GlRenderer : public Renderer {
         int shadowMapSize = 2048;   // texels a side; 0 turns shadows off
         bool skipUnchanged = true;  // false: draw every frame
         // A software GL driver draws without multisampling: there it would cost about half
-        // of every frame and most of the first one.
+        // of every frame and most of the first one. Its shadow map is at most
+        // kSoftwareShadowMap a side, a quarter of the texels to clear, fill and keep, with
+        // shadows that look the same at a window's size.
         bool lighterOnSoftware = true;
     };
+
+    static constexpr int kSoftwareShadowMap = 1024;
 
     // Whether a GL_RENDERER string names a driver that draws on the CPU.
     static bool IsSoftwareRenderer(std::string_view name);
@@ -58,6 +62,7 @@ class GlRenderer : public Renderer {
     const GlLabelBatch& labels() const { return labels_; }
     int lastDrawCalls() const { return drawCalls_; }
     int samples() const { return target_->samples(); }
+    int shadowMapSize() const { return shadowMap_->size(); }
 
   private:
     GlRenderer(const Options& options, std::unique_ptr<GlShader> mesh, std::unique_ptr<GlUiPass> ui,

@@ -186,10 +186,11 @@ const GlTexture* GlTextureCache::Text(const TextKey& key) {
 
 TextBitmap GlTextureCache::DrawText(const TextKey& key) const {
     if (!text_ || key.text.empty() || key.pixelSize <= 0) return {};
-    TextRenderer::Bitmap bitmap = text_->Render(key.text, key.pixelSize, {}, key.align);
-    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return {};
-    if (key.bold) return Embolden(*bitmap, std::max(1, key.pixelSize / 22));
-    return *bitmap;
+    // The texture or the atlas keeps the pixels; the renderer's cache need not as well.
+    TextBitmap bitmap = text_->Draw(key.text, key.pixelSize, {}, key.align);
+    if (bitmap.width <= 0 || bitmap.height <= 0) return {};
+    if (key.bold) return Embolden(bitmap, std::max(1, key.pixelSize / 22));
+    return bitmap;
 }
 
 void GlTextureCache::EndFrame() {

@@ -120,6 +120,15 @@ TextRenderer::Bitmap TextRenderer::Render(std::string_view shaped, int pointSize
     });
 }
 
+TextBitmap TextRenderer::Draw(std::string_view shaped, int pointSize, TextColor color,
+                              TextAlign align) {
+    Font* font = FontAt(pointSize);
+    if (!font) return {};
+    if (Bitmap kept = cache_.Find({std::string(shaped), pointSize, color, align})) return *kept;
+    ReportMissing(shaped, *font);
+    return Compose(shaped, *font, color, align);
+}
+
 TextBitmap TextRenderer::Compose(std::string_view shaped, Font& font, TextColor color,
                                  TextAlign align) {
     std::vector<std::string_view> lines = SplitLines(shaped);

@@ -40,6 +40,10 @@ class TextRenderer {
 
     Bitmap Render(std::string_view shaped, int pointSize, TextColor color = {},
                   TextAlign align = TextAlign::CENTER);
+    // The same pixels, not kept: for a caller that keeps its own copy (a texture), so the
+    // text is not held twice. A bitmap already kept is copied from the cache.
+    TextBitmap Draw(std::string_view shaped, int pointSize, TextColor color = {},
+                    TextAlign align = TextAlign::CENTER);
 
     // Distinct code points of the text the font has no glyph for.
     std::u32string MissingGlyphs(std::string_view shaped, int pointSize);

@@ -215,3 +215,24 @@ TEST(GlRenderer, KnowsSoftwareDriversByName) {
     EXPECT_FALSE(engine::GlRenderer::IsSoftwareRenderer("AMD Radeon RX 6600 (radeonsi)"));
     EXPECT_FALSE(engine::GlRenderer::IsSoftwareRenderer(""));
 }
+
+// The test driver is the software one under xvfb-run; on hardware there is nothing to check.
+TEST(GlRenderer, SoftwareDriverDrawsLighterUnlessToldNot) {
+    testing_gl::GlTestWindow gl(4, 64, 64);
+    AQAR_REQUIRE_GL(gl);
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name || !engine::GlRenderer::IsSoftwareRenderer(name)) GTEST_SKIP() << "hardware GL";
+    EXPECT_EQ(gl.renderer->samples(), 1);
+    EXPECT_EQ(gl.renderer->shadowMapSize(), engine::GlRenderer::kSoftwareShadowMap);
+    std::string error;
+    engine::GlRenderer::Options small;
+    small.shadowMapSize = 256;
+    auto smaller = engine::GlRenderer::Create(small, &error);
+    ASSERT_NE(smaller, nullptr) << error;
+    EXPECT_EQ(smaller->shadowMapSize(), 256);
+    engine::GlRenderer::Options full;
+    full.lighterOnSoftware = false;
+    auto asked = engine::GlRenderer::Create(full, &error);
+    ASSERT_NE(asked, nullptr) << error;
+    EXPECT_EQ(asked->shadowMapSize(), full.shadowMapSize);
+}

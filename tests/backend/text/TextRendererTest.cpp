@@ -115,6 +115,22 @@ TEST_F(SystemFont, SameTextSizeAndColourComeFromTheCache) {
     EXPECT_GT(renderer->Render(text, kSize + 8)->width, first->width);
 }
 
+// A caller keeping its own copy (a texture) gets the same pixels and leaves the cache alone.
+TEST_F(SystemFont, DrawGivesTheCachedPixelsWithoutKeepingThem) {
+    const std::string text = ArabicShaper::Shape("شارع الملك");
+    const TextBitmap drawn = renderer->Draw(text, kSize, {}, TextAlign::LEFT);
+    EXPECT_EQ(renderer->cache().size(), 0u);
+    const auto kept = renderer->Render(text, kSize, {}, TextAlign::LEFT);
+    ASSERT_GT(drawn.width, 0);
+    EXPECT_EQ(drawn.width, kept->width);
+    EXPECT_EQ(drawn.height, kept->height);
+    EXPECT_EQ(drawn.rgba, kept->rgba);
+    EXPECT_EQ(renderer->Draw(text, kSize, {}, TextAlign::LEFT).rgba, kept->rgba);
+    EXPECT_EQ(renderer->cache().size(), 1u);
+    EXPECT_EQ(renderer->Draw("", kSize).width, 0);
+    EXPECT_EQ(renderer->Draw(text, 0).width, 0);
+}
+
 TEST_F(SystemFont, WrappedCardLinesFitAndStackFirstLineOnTop) {
     const float width = 260.0f;
     const std::vector<std::string> lines =

@@ -30,6 +30,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "game/content/ContentError.h"
+#include "game/sound/SpeakerIcon.h"
 #include "game/report/StatsCollector.h"
 
 namespace aqar {
@@ -347,6 +348,8 @@ int RunSimulate(const SimulateOptions& options,
     try {
         content = LoadContentFor(options.content);
         registerScenes(content);
+        // Pictures every game paints alike, painted once here rather than in every child.
+        SpeakerIcon::Prepare();
     } catch (const ContentError& e) {
         std::cerr << "aqar simulate: " << e.what() << "\n";
         return 2;

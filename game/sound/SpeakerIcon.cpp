@@ -62,15 +62,30 @@ engine::SpriteImage Paint(const std::function<bool(glm::vec2)>& shape) {
     }
     return image;
 }
+
+const engine::SpriteImage& OnPicture() {
+    static const engine::SpriteImage image =
+        Paint([](glm::vec2 p) { return Speaker(p) || Waves(p); });
+    return image;
+}
+
+const engine::SpriteImage& OffPicture() {
+    static const engine::SpriteImage image =
+        Paint([](glm::vec2 p) { return Speaker(p) || Cross(p); });
+    return image;
+}
 }  // namespace
+
+void SpeakerIcon::Prepare() {
+    OnPicture();
+    OffPicture();
+}
 
 void SpeakerIcon::Ensure() {
     if (!engine::SpriteLibrary::Contains(kOn))
-        engine::SpriteLibrary::Add(std::string(kOn),
-                                   Paint([](glm::vec2 p) { return Speaker(p) || Waves(p); }));
+        engine::SpriteLibrary::Add(std::string(kOn), OnPicture());
     if (!engine::SpriteLibrary::Contains(kOff))
-        engine::SpriteLibrary::Add(std::string(kOff),
-                                   Paint([](glm::vec2 p) { return Speaker(p) || Cross(p); }));
+        engine::SpriteLibrary::Add(std::string(kOff), OffPicture());
 }
 
 }  // namespace aqar

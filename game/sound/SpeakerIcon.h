@@ -12,6 +12,9 @@ class SpeakerIcon {
     static constexpr std::string_view kOff = "speaker-muted";
     // Adds both pictures to the sprite library unless they are there.
     static void Ensure();
+    // Paints both pictures once for the process; Ensure then only copies them. A process that
+    // forks many games (the simulator) paints before forking.
+    static void Prepare();
 };
 
 }  // namespace aqar

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace aqar {
 
@@ -28,6 +29,10 @@ struct Options {
     std::string dice = "physics";
     bool frameStats = false;
     bool mute = false;
+    std::vector<std::string> saveAt;    // N FILE
+    std::optional<std::string> resume;  // "": the data folder's save
+    std::optional<std::string> dataDir;
+    bool autosave = false;              // headless runs too
 };
 
 void AddOptions(CLI::App& app, Options& options);

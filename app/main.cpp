@@ -14,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentCommand.h"
 #include "app/GameRun.h"
+#include "app/SaveCommand.h"
 #include "app/Seats.h"
 #include "app/Simulate.h"
 #include "app/SoundSession.h"
@@ -70,7 +71,8 @@ int RunHeadless(const Options& options, const std::vector<bool>& seats) {
                    : 3;
     }
     // Validate the content first: a broken folder must never half-build a board.
-    RegisterScenes(aqar::LoadContentFor(options.content));
+    const aqar::BoardContent content = aqar::LoadContentFor(options.content);
+    RegisterScenes(content);
     if (!options.scene) {
         aqar::GameRunOptions run;
         run.seats = seats;
@@ -78,7 +80,7 @@ int RunHeadless(const Options& options, const std::vector<bool>& seats) {
         run.dice = options.dice == "random" ? aqar::DiceMode::RANDOM : aqar::DiceMode::PHYSICS;
         run.maxFrames = options.maxFrames > 0 ? options.maxFrames
                                               : (options.frames ? *options.frames : -1);
-        return aqar::RunHeadlessGame(run, std::cout);
+        return aqar::RunHeadlessWithSaves(options, content, run, std::cout);
     }
     const std::string& scene = *options.scene;
     if (!engine::SceneManager::HasScene(scene)) {
@@ -101,8 +103,9 @@ int RunInWindow(const Options& options, const std::vector<bool>& seats) {
                      "--seed 1\n");
         return 2;
     }
-    RegisterScenes(aqar::LoadContentFor(options.content));
-    const std::string scene = FirstScene(options);
+    const aqar::BoardContent content = aqar::LoadContentFor(options.content);
+    RegisterScenes(content);
+    std::string scene = FirstScene(options);
     if (!engine::SceneManager::HasScene(scene)) {
         std::fprintf(stderr, "aqar: no scene named '%s'\n", scene.c_str());
         return 2;
@@ -122,6 +125,7 @@ int RunInWindow(const Options& options, const std::vector<bool>& seats) {
     window.onStart = [&] {
         if (sound) sound->Start();
         if (options.seats) aqar::HandOverSeats(seats);
+        if (!screenshot && aqar::PrepareWindowSaves(options, content)) scene = "Main";
         engine::SceneManager::LoadScene(scene);
     };
     std::string error;

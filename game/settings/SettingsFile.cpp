@@ -91,24 +91,31 @@ Settings SettingsFile::Load() const {
     return {};
 }
 
-bool SettingsFile::Save(const Settings& settings) const {
-    if (path_.empty()) return false;
-    const fs::path file(path_);
+bool SettingsFile::ReplaceFile(const std::string& path, const std::string& text,
+                               std::string* why) {
+    const fs::path file(path);
     std::error_code error;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
     const fs::path temp = file.string() + ".tmp-" + std::to_string(::getpid());
-    std::string why;
     fs::remove(temp, error);
-    if (!WriteSynced(temp, settings.ToText(), &why)) {
+    if (!WriteSynced(temp, text, why)) {
         fs::remove(temp, error);
-        engine::Log::Warning("settings: cannot write " + path_ + " (" + why + ")");
         return false;
     }
     fs::rename(temp, file, error);
     if (error) {
-        why = error.message();
+        *why = error.message();
         fs::remove(temp, error);
-        engine::Log::Warning("settings: cannot replace " + path_ + " (" + why + ")");
+        return false;
+    }
+    return true;
+}
+
+bool SettingsFile::Save(const Settings& settings) const {
+    if (path_.empty()) return false;
+    std::string why;
+    if (!ReplaceFile(path_, settings.ToText(), &why)) {
+        engine::Log::Warning("settings: cannot write " + path_ + " (" + why + ")");
         return false;
     }
     return true;

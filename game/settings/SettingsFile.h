@@ -25,6 +25,10 @@ class SettingsFile {
     // folder if needed. False, with a line in the log, when it cannot.
     bool Save(const Settings& settings) const;
 
+    // The atomic replacement Save uses, for any file a player keeps: false with the reason in
+    // why when the folder, the temporary file, the flush or the rename fails.
+    static bool ReplaceFile(const std::string& path, const std::string& text, std::string* why);
+
   private:
     std::string path_;
 };

@@ -17,6 +17,7 @@
 #include "game/content/ContentLoader.h"
 #include "game/save/SaveFile.h"
 #include "game/save/SaveState.h"
+#include "game/players/PlayerBehavior.h"
 #include "game/players/Players.h"
 
 namespace aqar {
@@ -28,6 +29,7 @@ struct SaveHooks {
     std::optional<SaveGame> pending;  // applied to the next game built
     std::optional<std::string> pendingRandom;
     int turn = 0;  // the turn opening now, counted from 1
+    std::vector<const PlayerBehavior*> tokens;  // by seat index, as the game was built
     SaveAt* at = nullptr;
     std::string autosaveDir;
     std::string autosaveFingerprint;
@@ -65,6 +67,7 @@ std::vector<int> DeedSquares(const BoardContent& content) {
 bool OnNewGame(Players& players) {
     SaveHooks& hooks = Hooks();
     hooks.turn = 0;
+    hooks.tokens.assign(players.activePlayers.begin(), players.activePlayers.end());
     if (!hooks.pending) return false;
     const SaveGame save = std::move(*hooks.pending);
     hooks.pending.reset();
@@ -75,7 +78,7 @@ bool OnNewGame(Players& players) {
 }
 
 SaveGame Take(const Players& players, const std::string& fingerprint, const std::string& dice) {
-    SaveGame save = SaveState::Capture(players);
+    SaveGame save = SaveState::Capture(players, Hooks().tokens);
     save.content = fingerprint;
     save.dice = dice;
     save.turn = Hooks().turn;

@@ -42,8 +42,14 @@ bool SaveFile::Write(const std::string& path, const std::string& text, std::stri
                      bool keepPrevious) {
     const fs::path file(path);
     std::error_code error;
-    if (fs::is_directory(file, error)) {
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (fs::is_directory(status)) {
         *why = "a folder stands where the file should be";
+        return false;
+    }
+    // The rename would replace a device, a pipe or a link with a plain file.
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        *why = "it is not a regular file";
         return false;
     }
     if (keepPrevious && fs::is_regular_file(file, error)) {

@@ -53,7 +53,7 @@ bool Flag(const json& object, const char* name) {
 
 // Seat indices of seats still playing; each at most once unless repeats are allowed.
 std::vector<int> SeatList(const json& object, const char* name, const SaveGame& save,
-                          bool repeats) {
+                          bool repeats, bool outAllowed = false) {
     const json& list = Field(object, name);
     if (!list.is_array()) throw Bad(std::string("\"") + name + "\" is not a list");
     std::vector<int> seats;
@@ -61,7 +61,7 @@ std::vector<int> SeatList(const json& object, const char* name, const SaveGame& 
         if (!entry.is_number_integer()) throw Bad(std::string("\"") + name + "\" holds a non-seat");
         const long long n = entry.get<long long>();
         if (n < 0 || n >= static_cast<long long>(save.seats.size()) ||
-            save.seats[static_cast<std::size_t>(n)].out)
+            (!outAllowed && save.seats[static_cast<std::size_t>(n)].out))
             throw Bad(std::string("\"") + name + "\" names seat " + std::to_string(n) +
                       ", which is not playing");
         if (!repeats && std::count(seats.begin(), seats.end(), n) > 0)
@@ -138,7 +138,8 @@ SaveGame Read(const json& root, const std::string& content, int squareCount,
         throw Bad("the turn opens for a seat that is not playing");
     save.prisoners = SeatList(root, "prisoners", save, false);
     save.skips = SeatList(root, "skips", save, true);
-    save.club = SeatList(root, "club", save, false);
+    // The club keeps a member gone bankrupt: the seat stays taken.
+    save.club = SeatList(root, "club", save, false, true);
     ReadDeeds(root, deedSquares, save);
     save.random = Text(root, "random", {});
     return save;

@@ -37,10 +37,18 @@ int RungStep(const std::string& rung) {
     return 0;
 }
 
-std::vector<int> Indices(const std::vector<PlayerBehavior*>& list) {
+// Seat indices of the listed players, found by comparing with the seats' tokens: a list may
+// still name a token destroyed at its bankruptcy. playingOnly leaves such seats out.
+std::vector<int> Indices(const std::vector<PlayerBehavior*>& list,
+                         const std::vector<const PlayerBehavior*>& tokens,
+                         const std::vector<PlayerBehavior*>& playing, bool playingOnly) {
     std::vector<int> out;
-    for (const PlayerBehavior* p : list)
-        if (p) out.push_back(p->index);
+    for (const PlayerBehavior* p : list) {
+        const auto seat = std::find(tokens.begin(), tokens.end(), p);
+        if (seat == tokens.end()) continue;
+        if (playingOnly && std::find(playing.begin(), playing.end(), p) == playing.end()) continue;
+        out.push_back(static_cast<int>(seat - tokens.begin()));
+    }
     return out;
 }
 
@@ -76,7 +84,8 @@ std::vector<int> SaveState::DeedSquares(const Board& board) {
     return out;
 }
 
-SaveGame SaveState::Capture(const Players& players) {
+SaveGame SaveState::Capture(const Players& players,
+                             const std::vector<const PlayerBehavior*>& tokens) {
     SaveGame save;
     const std::size_t seatCount = std::min<std::size_t>(players.playersList.size(), 4);
     save.seats.resize(seatCount);
@@ -91,10 +100,10 @@ SaveGame SaveState::Capture(const Players& players) {
                 p->currentSquare, p->jailCards};
     }
     if (const PlayerBehavior* p = players.GetCurrentPlayer()) save.opening = p->index;
-    save.prisoners = Indices(players.prisoners);
-    save.skips = Indices(players.skipPlayers);
+    save.prisoners = Indices(players.prisoners, tokens, players.activePlayers, true);
+    save.skips = Indices(players.skipPlayers, tokens, players.activePlayers, true);
     if (const Board* board = players.board) {
-        save.club = Indices(board->clubMembers);
+        save.club = Indices(board->clubMembers, tokens, players.activePlayers, false);
         for (int i : DeedSquares(*board)) {
             const Property* deed = board->squares[static_cast<std::size_t>(i)]->property;
             const PlayerBehavior* owner = deed->isOwned ? players.FindActivePlayer(deed->owner)
@@ -124,8 +133,8 @@ bool SaveState::Apply(const SaveGame& save, Players& players) {
         PlayerBehavior* token = bySeat[i];
         if (seat.out) {
             if (SquareBehavior* at = board->SquareAt(token->currentSquare)) at->RemovePlayer(token);
+            // The pointer stays in bySeat: the club still counts a member gone bankrupt.
             engine::GameObject::Destroy(token->gameObject());
-            bySeat[i] = nullptr;
             continue;
         }
         token->balance = seat.balance;

@@ -9,6 +9,7 @@
 namespace aqar {
 
 class Board;
+class PlayerBehavior;
 class Players;
 
 class SaveState {
@@ -17,7 +18,10 @@ class SaveState {
     static std::vector<int> DeedSquares(const Board& board);
     // The game as currentPlayer's turn opens. Leaves content, seed, dice, turn and speed to
     // the caller.
-    static SaveGame Capture(const Players& players);
+    // tokens: every seat's token by seat index as the game was built, so lists that still name a
+    // player gone bankrupt (the club keeps its members) are read without touching the token.
+    static SaveGame Capture(const Players& players,
+                            const std::vector<const PlayerBehavior*>& tokens);
     // Seats, squares, prison, skips, club, deeds and the generator; the save must have been
     // read against this board and these seats. False, changing nothing, when the seats built
     // do not match the save's.

@@ -92,7 +92,7 @@ Settings SettingsFile::Load() const {
 }
 
 bool SettingsFile::ReplaceFile(const std::string& path, const std::string& text,
-                               std::string* why) {
+                               std::string* why, bool* renameFailed) {
     const fs::path file(path);
     std::error_code error;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
@@ -105,6 +105,7 @@ bool SettingsFile::ReplaceFile(const std::string& path, const std::string& text,
     fs::rename(temp, file, error);
     if (error) {
         *why = error.message();
+        if (renameFailed) *renameFailed = true;
         fs::remove(temp, error);
         return false;
     }
@@ -114,8 +115,10 @@ bool SettingsFile::ReplaceFile(const std::string& path, const std::string& text,
 bool SettingsFile::Save(const Settings& settings) const {
     if (path_.empty()) return false;
     std::string why;
-    if (!ReplaceFile(path_, settings.ToText(), &why)) {
-        engine::Log::Warning("settings: cannot write " + path_ + " (" + why + ")");
+    bool renameFailed = false;
+    if (!ReplaceFile(path_, settings.ToText(), &why, &renameFailed)) {
+        engine::Log::Warning(std::string("settings: cannot ") +
+                             (renameFailed ? "replace " : "write ") + path_ + " (" + why + ")");
         return false;
     }
     return true;

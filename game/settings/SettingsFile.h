@@ -26,8 +26,10 @@ class SettingsFile {
     bool Save(const Settings& settings) const;
 
     // The atomic replacement Save uses, for any file a player keeps: false with the reason in
-    // why when the folder, the temporary file, the flush or the rename fails.
-    static bool ReplaceFile(const std::string& path, const std::string& text, std::string* why);
+    // why when the folder, the temporary file, the flush or the rename fails (then renameFailed,
+    // when given, is set).
+    static bool ReplaceFile(const std::string& path, const std::string& text, std::string* why,
+                            bool* renameFailed = nullptr);
 
   private:
     std::string path_;

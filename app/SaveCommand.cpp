@@ -15,6 +15,8 @@
 #include "game/content/ContentDefs.h"
 #include "game/content/ContentFiles.h"
 #include "game/content/ContentLoader.h"
+#include "game/menu/ContinueOffer.h"
+#include "engine/core/SceneManager.h"
 #include "game/save/SaveFile.h"
 #include "game/save/SaveState.h"
 #include "game/players/PlayerBehavior.h"
@@ -236,11 +238,46 @@ int RunHeadlessWithSaves(const Options& options, const BoardContent& content,
     return 0;
 }
 
-bool PrepareWindowSaves(const Options& options, const BoardContent& content) {
+namespace {
+// The menu's line under "متابعة": the turn and the seats still playing.
+std::string Summary(const SaveGame& save) {
+    std::string names;
+    for (const SavedSeat& seat : save.seats) {
+        if (seat.out) continue;
+        names += (names.empty() ? "" : "، ") + seat.name;
+    }
+    return "الدور " + std::to_string(save.turn) + ": " + names;
+}
+
+void OfferContinue(const std::string& path, const BoardContent& content,
+                   const std::string& fingerprint) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return;
+    std::string line;
+    std::optional<SaveGame> save = LoadSave(path, content, fingerprint, &line);
+    ContinueOffer& offer = ContinueOffer::Get();
+    if (!save) {
+        std::cerr << "aqar: " << line << "\n";
+        offer.problem = "تعذّرت متابعة اللعبة المحفوظة، فنُقلت جانبًا";
+        return;
+    }
+    offer.summary = Summary(*save);
+    offer.resume = [save = *save] {
+        ResumeNextGame(save);
+        engine::SceneManager::LoadScene("Main");
+    };
+}
+}  // namespace
+
+bool PrepareWindowSaves(const Options& options, const BoardContent& content, bool autosave) {
     const std::string fingerprint = ContentFingerprint(options.content);
     const std::string dataDir = SaveFile::DataDir(options.dataDir);
-    if (!dataDir.empty()) InstallAutosave(dataDir, fingerprint);
-    if (!options.resume) return false;
+    if (autosave && !dataDir.empty()) InstallAutosave(dataDir, fingerprint);
+    if (!options.resume) {
+        if (!dataDir.empty() && !options.seats)
+            OfferContinue(SaveFile::SavePath(dataDir), content, fingerprint);
+        return false;
+    }
     std::string line;
     std::optional<SaveGame> save = LoadSave(ResumePath(options), content, fingerprint, &line);
     if (!save) {

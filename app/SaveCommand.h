@@ -51,8 +51,9 @@ struct Options;
 int RunHeadlessWithSaves(const Options& options, const BoardContent& content,
                          GameRunOptions& run, std::ostream& out);
 // A window run: the save to resume (when --resume names a good one) is handed to the next
-// Main scene, and every turn is saved. True when the game resumes.
-bool PrepareWindowSaves(const Options& options, const BoardContent& content);
+// Main scene, the menu is offered the data folder's save, and with autosave every turn is
+// saved. True when the game resumes.
+bool PrepareWindowSaves(const Options& options, const BoardContent& content, bool autosave);
 
 // Removes every hook the functions above installed.
 void ClearSaveHooks();

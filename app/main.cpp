@@ -125,7 +125,7 @@ int RunInWindow(const Options& options, const std::vector<bool>& seats) {
     window.onStart = [&] {
         if (sound) sound->Start();
         if (options.seats) aqar::HandOverSeats(seats);
-        if (!screenshot && aqar::PrepareWindowSaves(options, content)) scene = "Main";
+        if (aqar::PrepareWindowSaves(options, content, !screenshot)) scene = "Main";
         engine::SceneManager::LoadScene(scene);
     };
     std::string error;

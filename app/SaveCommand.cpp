@@ -12,15 +12,15 @@
 #include "app/Seats.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "game/content/ContentDefs.h"
 #include "game/content/ContentFiles.h"
 #include "game/content/ContentLoader.h"
 #include "game/menu/ContinueOffer.h"
-#include "engine/core/SceneManager.h"
-#include "game/save/SaveFile.h"
-#include "game/save/SaveState.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/players/Players.h"
+#include "game/save/SaveFile.h"
+#include "game/save/SaveState.h"
 
 namespace aqar {
 
@@ -30,7 +30,7 @@ namespace {
 struct SaveHooks {
     std::optional<SaveGame> pending;  // applied to the next game built
     std::optional<std::string> pendingRandom;
-    int turn = 0;  // the turn opening now, counted from 1
+    int turn = 0;                               // the turn opening now, counted from 1
     std::vector<const PlayerBehavior*> tokens;  // by seat index, as the game was built
     SaveAt* at = nullptr;
     std::string autosaveDir;
@@ -152,8 +152,9 @@ std::optional<SaveGame> LoadSave(const std::string& path, const BoardContent& co
     std::string why;
     std::optional<std::string> text = SaveFile::Read(path, &why);
     std::optional<SaveGame> save;
-    if (text) save = SaveGame::FromText(*text, fingerprint, SquareCount(content),
-                                        DeedSquares(content), &why);
+    if (text)
+        save = SaveGame::FromText(*text, fingerprint, SquareCount(content), DeedSquares(content),
+                                  &why);
     if (save) return save;
     *line = "the save " + path + " cannot be resumed: " + why;
     std::error_code error;
@@ -200,13 +201,13 @@ std::string ResumePath(const Options& options) {
 }
 }  // namespace
 
-int RunHeadlessWithSaves(const Options& options, const BoardContent& content,
-                         GameRunOptions& run, std::ostream& out) {
+int RunHeadlessWithSaves(const Options& options, const BoardContent& content, GameRunOptions& run,
+                         std::ostream& out) {
     const std::string fingerprint = ContentFingerprint(options.content);
     if (options.resume) {
         std::string line;
-        if (std::optional<SaveGame> save = LoadSave(ResumePath(options), content, fingerprint,
-                                                    &line))
+        if (std::optional<SaveGame> save =
+                LoadSave(ResumePath(options), content, fingerprint, &line))
             ResumeHeadless(*save, run);
         else
             std::cerr << "aqar: " << line << "; a new game starts\n";

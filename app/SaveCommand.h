@@ -48,8 +48,8 @@ void InstallAutosave(const std::string& dataDir, const std::string& fingerprint)
 struct Options;
 // A headless board game with the run's save options (--resume, --save-at, --autosave); the
 // status of RunHeadlessGame, or 0 once the save asked for is written, 2 when it cannot be.
-int RunHeadlessWithSaves(const Options& options, const BoardContent& content,
-                         GameRunOptions& run, std::ostream& out);
+int RunHeadlessWithSaves(const Options& options, const BoardContent& content, GameRunOptions& run,
+                         std::ostream& out);
 // A window run: the save to resume (when --resume names a good one) is handed to the next
 // Main scene, the menu is offered the data folder's save, and with autosave every turn is
 // saved. True when the game resumes.

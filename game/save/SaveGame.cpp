@@ -28,7 +28,8 @@ const json& Field(const json& object, const char* name) {
 
 long long Whole(const json& object, const char* name, long long low, long long high) {
     const json& value = Field(object, name);
-    if (!value.is_number_integer()) throw Bad(std::string("\"") + name + "\" is not a whole number");
+    if (!value.is_number_integer())
+        throw Bad(std::string("\"") + name + "\" is not a whole number");
     const long long n = value.get<long long>();
     if (n < low || n > high)
         throw Bad(std::string("\"") + name + "\" is " + std::to_string(n) + ", out of range " +
@@ -52,8 +53,8 @@ bool Flag(const json& object, const char* name) {
 }
 
 // Seat indices of seats still playing; each at most once unless repeats are allowed.
-std::vector<int> SeatList(const json& object, const char* name, const SaveGame& save,
-                          bool repeats, bool outAllowed = false) {
+std::vector<int> SeatList(const json& object, const char* name, const SaveGame& save, bool repeats,
+                          bool outAllowed = false) {
     const json& list = Field(object, name);
     if (!list.is_array()) throw Bad(std::string("\"") + name + "\" is not a list");
     std::vector<int> seats;
@@ -132,8 +133,8 @@ SaveGame Read(const json& root, const std::string& content, int squareCount,
     save.turn = static_cast<int>(Whole(root, "turn", 1, 10000000));
     save.speed = static_cast<int>(Whole(root, "speed", 1, 16));
     ReadSeats(root, squareCount, save);
-    save.opening = static_cast<int>(
-        Whole(root, "opening", 0, static_cast<long long>(save.seats.size()) - 1));
+    save.opening =
+        static_cast<int>(Whole(root, "opening", 0, static_cast<long long>(save.seats.size()) - 1));
     if (save.seats[static_cast<std::size_t>(save.opening)].out)
         throw Bad("the turn opens for a seat that is not playing");
     save.prisoners = SeatList(root, "prisoners", save, false);

@@ -20,8 +20,8 @@ struct SavedSeat {
 
 struct SavedDeed {
     int square = 0;
-    int owner = -1;              // seat index; -1 the bank
-    std::string rung = "none";   // none, garage, lounge, market
+    int owner = -1;             // seat index; -1 the bank
+    std::string rung = "none";  // none, garage, lounge, market
     bool mortgaged = false;
 };
 

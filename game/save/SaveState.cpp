@@ -85,7 +85,7 @@ std::vector<int> SaveState::DeedSquares(const Board& board) {
 }
 
 SaveGame SaveState::Capture(const Players& players,
-                             const std::vector<const PlayerBehavior*>& tokens) {
+                            const std::vector<const PlayerBehavior*>& tokens) {
     SaveGame save;
     const std::size_t seatCount = std::min<std::size_t>(players.playersList.size(), 4);
     save.seats.resize(seatCount);
@@ -96,8 +96,12 @@ SaveGame SaveState::Capture(const Players& players,
     for (const PlayerBehavior* p : players.activePlayers) {
         if (p->index < 0 || p->index >= static_cast<int>(seatCount)) continue;
         SavedSeat& seat = save.seats[static_cast<std::size_t>(p->index)];
-        seat = {p->isComputer ? "computer" : "person", p->playerName, false, p->balance,
-                p->currentSquare, p->jailCards};
+        seat = {p->isComputer ? "computer" : "person",
+                p->playerName,
+                false,
+                p->balance,
+                p->currentSquare,
+                p->jailCards};
     }
     if (const PlayerBehavior* p = players.GetCurrentPlayer()) save.opening = p->index;
     save.prisoners = Indices(players.prisoners, tokens, players.activePlayers, true);
@@ -106,10 +110,10 @@ SaveGame SaveState::Capture(const Players& players,
         save.club = Indices(board->clubMembers, tokens, players.activePlayers, false);
         for (int i : DeedSquares(*board)) {
             const Property* deed = board->squares[static_cast<std::size_t>(i)]->property;
-            const PlayerBehavior* owner = deed->isOwned ? players.FindActivePlayer(deed->owner)
-                                                        : nullptr;
-            save.deeds.push_back({i, owner ? owner->index : -1, RungName(deed->addon),
-                                  deed->isMortgaged});
+            const PlayerBehavior* owner =
+                deed->isOwned ? players.FindActivePlayer(deed->owner) : nullptr;
+            save.deeds.push_back(
+                {i, owner ? owner->index : -1, RungName(deed->addon), deed->isMortgaged});
         }
     }
     save.random = engine::Random::State();
@@ -143,8 +147,8 @@ bool SaveState::Apply(const SaveGame& save, Players& players) {
         playing.push_back(token);
     }
     players.activePlayers = playing;
-    const auto opening = std::find(playing.begin(), playing.end(),
-                                   bySeat[static_cast<std::size_t>(save.opening)]);
+    const auto opening =
+        std::find(playing.begin(), playing.end(), bySeat[static_cast<std::size_t>(save.opening)]);
     players.currentPlayer = static_cast<int>(opening - playing.begin());
     players.prisoners = Tokens(save.prisoners, bySeat);
     players.skipPlayers = Tokens(save.skips, bySeat);

@@ -91,8 +91,8 @@ Settings SettingsFile::Load() const {
     return {};
 }
 
-bool SettingsFile::ReplaceFile(const std::string& path, const std::string& text,
-                               std::string* why, bool* renameFailed) {
+bool SettingsFile::ReplaceFile(const std::string& path, const std::string& text, std::string* why,
+                               bool* renameFailed) {
     const fs::path file(path);
     std::error_code error;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);

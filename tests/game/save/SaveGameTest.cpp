@@ -123,12 +123,9 @@ struct RoundTrip {
 
 TEST_F(SaveGameTest, ResumedGamePlaysOnAsIfNeverStopped) {
     const RoundTrip rows[] = {
-        {1, 2, "the second turn"},
-        {1, 70, "a prison stay and a mortgaged deed"},
-        {1, 80, "a pending skip"},
-        {4, 50, "a pending skip"},
-        {3, 40, "a prison stay"},
-        {3, 70, "a seat out of the game"},
+        {1, 2, "the second turn"}, {1, 70, "a prison stay and a mortgaged deed"},
+        {1, 80, "a pending skip"}, {4, 50, "a pending skip"},
+        {3, 40, "a prison stay"},  {3, 70, "a seat out of the game"},
     };
     for (const RoundTrip& row : rows) {
         SCOPED_TRACE("seed " + std::to_string(row.seed) + " turn " + std::to_string(row.turn) +
@@ -219,8 +216,8 @@ TEST_F(SaveGameTest, BadSavesAreReportedAndMovedAside) {
         {"square off the board", edited([](json& s) { s["seats"][0]["square"] = 99; }),
          "out of range"},
         {"unknown player", edited([](json& s) { s["deeds"][0]["owner"] = 7; }), "out of range"},
-        {"deed owner not seated",
-         edited([&](json& s) { s["deeds"][1]["owner"] = outSeat; }), "not playing"},
+        {"deed owner not seated", edited([&](json& s) { s["deeds"][1]["owner"] = outSeat; }),
+         "not playing"},
         {"skip of an unknown seat", edited([](json& s) { s["skips"] = {5}; }), "not playing"},
         {"deed missing", edited([](json& s) { s["deeds"].erase(0); }), "deeds"},
         {"generator state damaged", edited([](json& s) { s["random"] = "1 2 3"; }), "random"},
@@ -270,7 +267,8 @@ TEST_F(SaveGameTest, AutosaveKeepsThePreviousAndNeverStopsTheGame) {
     const json previous = ReadJson(aqar::SaveFile::PreviousPath(File("data")));
     EXPECT_EQ(previous["turn"].get<int>() + 1, last["turn"].get<int>());
 
-    for (const std::string& refusing : {File("file-not-folder/aqar"), std::string("/dev/full/aqar")}) {
+    for (const std::string& refusing :
+         {File("file-not-folder/aqar"), std::string("/dev/full/aqar")}) {
         SCOPED_TRACE(refusing);
         WriteText(File("file-not-folder"), "x");
         options.dataDir = refusing;

@@ -73,6 +73,19 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--log", options.log,
                    "Write the game's log, one Arabic sentence a line, to this file (- for "
                    "standard output)");
+    app.add_option("--save-at", options.saveAt,
+                   "Headless game: write the save of turn N to FILE and exit (--save-at N FILE)")
+        ->expected(2)
+        ->type_name("N FILE");
+    app.add_option("--resume", options.resume,
+                   "Go on with the saved game: the data folder's save, or FILE")
+        ->expected(0, 1)
+        ->default_str("")
+        ->type_name("[FILE]");
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder of the autosave (default $XDG_DATA_HOME/aqar, ~/.local/share/aqar)");
+    app.add_flag("--autosave", options.autosave,
+                 "Headless game: save every turn to the data folder as window games do");
 }
 
 std::optional<std::string> RefusedCombination(const Options& options) {
@@ -84,6 +97,20 @@ std::optional<std::string> RefusedCombination(const Options& options) {
         return "--screenshot renders a window and cannot go with --headless";
     if (options.prototype && options.scene)
         return "--prototype opens the prototype and cannot go with --scene";
+    if (!options.saveAt.empty()) {
+        int turn = 0;
+        const std::string& n = options.saveAt[0];
+        const auto [at, error] = std::from_chars(n.data(), n.data() + n.size(), turn);
+        if (error != std::errc() || at != n.data() + n.size() || turn < 1)
+            return "--save-at wants a turn number from 1 and a file, got '" + n + "'";
+        if (!options.headless) return "--save-at plays a headless game: add --headless";
+        if (options.saveAt[1].empty() || options.saveAt[1] == "-")
+            return "--save-at wants the name of the save file to write";
+    }
+    if (options.resume && options.seats)
+        return "--resume takes the seats from the save and cannot go with --seats";
+    if (options.resume && (options.scene || options.prototype))
+        return "--resume opens the saved game and cannot go with --scene or --prototype";
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace aqar {
 
@@ -30,6 +31,10 @@ struct Options {
     bool mute = false;
     std::optional<int> speed;
     std::optional<std::string> log;
+    std::vector<std::string> saveAt;    // N FILE
+    std::optional<std::string> resume;  // "": the data folder's save
+    std::optional<std::string> dataDir;
+    bool autosave = false;              // headless runs too
 };
 
 void AddOptions(CLI::App& app, Options& options);

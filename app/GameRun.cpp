@@ -80,6 +80,7 @@ GameRunResult PlayHeadlessGame(const GameRunOptions& options) {
     GameRunResult result;
     SpeedScope speed(options.presentationSpeed);
     RunWatch watch;
+    watch.turns = options.turnsBefore;
     if (options.dice == DiceMode::RANDOM) SeededDice::AddTo(watch.object);
     HandOverSeats(options.seats, options.levels);
     engine::SceneManager::LoadScene("Main");
@@ -89,6 +90,7 @@ GameRunResult PlayHeadlessGame(const GameRunOptions& options) {
     };
     while (true) {
         if (watch.won) break;
+        if (options.stop && options.stop()) break;
         if (watch.turns > options.maxTurns) {
             result.turnCapped = true;
             break;

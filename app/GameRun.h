@@ -1,6 +1,7 @@
 #pragma once
 // A board game played without a window from the first turn to the winner or a cap.
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ struct GameRunOptions {
     // sees it; engine::Tweens::kInstant makes them take no time. Rules timed on the game clock
     // (the auction's countdown, computer bidders' waits) keep their meaning at every speed.
     float presentationSpeed = 1.0f;
+    // A resumed game: the turns played before the save's turn opened.
+    int turnsBefore = 0;
+    // Checked every frame; true ends the run without a winner (a save taken, for instance).
+    std::function<bool()> stop;
 };
 
 struct GameRunResult {

@@ -14,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentCommand.h"
 #include "app/GameRun.h"
+#include "app/SaveCommand.h"
 #include "app/Seats.h"
 #include "app/Simulate.h"
 #include "app/SoundSession.h"
@@ -78,7 +79,8 @@ int RunHeadless(const Options& options, const std::vector<bool>& seats) {
                    : 3;
     }
     // Validate the content first: a broken folder must never half-build a board.
-    RegisterScenes(aqar::LoadContentFor(options.content));
+    const aqar::BoardContent content = aqar::LoadContentFor(options.content);
+    RegisterScenes(content);
     if (!options.scene) {
         aqar::GameRunOptions run;
         run.seats = seats;
@@ -91,7 +93,7 @@ int RunHeadless(const Options& options, const std::vector<bool>& seats) {
         }
         run.maxFrames = options.maxFrames > 0 ? options.maxFrames
                                               : (options.frames ? *options.frames : -1);
-        return aqar::RunHeadlessGame(run, std::cout);
+        return aqar::RunHeadlessWithSaves(options, content, run, std::cout);
     }
     const std::string& scene = *options.scene;
     if (!engine::SceneManager::HasScene(scene)) {
@@ -114,8 +116,9 @@ int RunInWindow(const Options& options, const std::vector<bool>& seats, bool see
                      "--seed 1\n");
         return 2;
     }
-    RegisterScenes(aqar::LoadContentFor(options.content));
-    const std::string scene = FirstScene(options);
+    const aqar::BoardContent content = aqar::LoadContentFor(options.content);
+    RegisterScenes(content);
+    std::string scene = FirstScene(options);
     if (!engine::SceneManager::HasScene(scene)) {
         std::fprintf(stderr, "aqar: no scene named '%s'\n", scene.c_str());
         return 2;
@@ -140,6 +143,7 @@ int RunInWindow(const Options& options, const std::vector<bool>& seats, bool see
     window.onStart = [&] {
         if (sound) sound->Start();
         if (options.seats) aqar::HandOverSeats(seats, SeatLevels(options));
+        if (aqar::PrepareWindowSaves(options, content, !screenshot)) scene = "Main";
         engine::SceneManager::LoadScene(scene);
     };
     std::string error;

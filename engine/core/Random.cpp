@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <sstream>
+
 namespace engine {
 namespace {
 std::uint64_t currentSeed = 1;
@@ -40,6 +42,27 @@ float Random::Value() {
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();
+}
+
+std::string Random::State() {
+    std::ostringstream out;
+    out << Engine();
+    return out.str();
+}
+
+bool Random::SetState(const std::string& text) {
+    std::istringstream in(text);
+    std::mt19937_64 read;
+    in >> read;
+    if (in.fail()) return false;
+    in >> std::ws;
+    if (!in.eof()) return false;
+    Engine() = read;
+    return true;
+}
+
+void Random::SetSeed(std::uint64_t seed) {
+    currentSeed = seed;
 }
 
 }  // namespace engine

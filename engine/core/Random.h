@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace engine {
 
@@ -16,6 +17,11 @@ class Random {
     static float Range(float minInclusive, float maxInclusive);
     // Uniform float in [0, 1].
     static float Value();
+    // The generator's whole state as text (the seed and every draw since), and back. SetState
+    // leaves the state alone and returns false when the text is not a state.
+    static std::string State();
+    static bool SetState(const std::string& text);
+    static void SetSeed(std::uint64_t seed);
 
   private:
     static std::mt19937_64& Engine();

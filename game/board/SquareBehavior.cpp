@@ -171,6 +171,13 @@ void SquareBehavior::ChangeOwner(PlayerBehavior* player) {
     OnChangeOwner(player);
 }
 
+void SquareBehavior::RestoreDeed(PlayerBehavior* owner, int rungSteps, bool mortgaged) {
+    if (!owner || !property) return;
+    OnChangeOwner(owner);
+    for (int i = 0; i < rungSteps && !property->IsFullyUpgraded(); ++i) UpgradeProperty();
+    if (mortgaged) MortgageProperty();
+}
+
 void SquareBehavior::OnChangeOwner(PlayerBehavior* player) {
     if (!player || !property) return;
     property->ChangeOwner(player);

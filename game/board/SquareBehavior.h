@@ -78,6 +78,9 @@ class SquareBehavior : public engine::Component {
     void MakeUnselectable();
 
     void ChangeOwner(PlayerBehavior* player);
+    // A resumed game's deed: owner, then rungSteps up the ladder or the mortgage, with the
+    // markers and the face that show them. Nothing is paid or announced.
+    void RestoreDeed(PlayerBehavior* owner, int rungSteps, bool mortgaged);
     void MortgageProperty();
     void DemortgageProperty();
     void ReturnToBank();

@@ -104,10 +104,12 @@ void Players::SetupPlayers(const std::vector<bool>& seats) {
         activePlayers[i]->index = static_cast<int>(i);
         activePlayers[i]->balance = startBalance;
     }
+    const bool restored = restoreSeats && restoreSeats(*this);
     if (activePlayers.empty()) return;
     auto data = std::make_shared<SetupPlayersEventData>();
     data->players = &activePlayers;
     RaiseOn(OnSetupPlayers, this, Payload::Share(data));
+    if (restored) return OpenTurn(false, nullptr);
     currentPlayer = static_cast<int>(activePlayers.size()) - 1;
     EndTurn(false, nullptr);
 }
@@ -132,7 +134,13 @@ bool Players::ServeSkip(PlayerBehavior* player) {
 void Players::EndTurn(bool isBankrupt, PlayerBehavior* bankruptPlayer) {
     if (activePlayers.empty()) return;
     currentPlayer = GetNextPlayer(isBankrupt);
+    OpenTurn(isBankrupt, bankruptPlayer);
+}
+
+void Players::OpenTurn(bool isBankrupt, PlayerBehavior* bankruptPlayer) {
     PlayerBehavior* p = GetCurrentPlayer();
+    if (!p) return;
+    if (onTurnOpening) onTurnOpening(*this, isBankrupt);
     auto data = std::make_shared<OnEndTurnEventData>();
     data->isBankrupt = isBankrupt;
     data->bankruptPlayer = bankruptPlayer;

@@ -4,6 +4,7 @@
 // and bankruptcies. Only the game manager calls it; everything else reaches it over channels.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,11 +70,21 @@ class Players : public engine::Component {
 
     Players();
 
+    // Set by a resumed game: runs once the tokens are built, before they are announced, and
+    // puts the seats, the board and the turn to open in place. True: currentPlayer's turn
+    // opens as it is, serving no skip.
+    static inline std::function<bool(Players&)> restoreSeats;
+    // Runs as each turn opens, before OnEndTurn is raised: the quiet point a save is taken at.
+    // The flag: the turn opens on a bankruptcy, whose announcement is still to come.
+    static inline std::function<void(Players&, bool)> onTurnOpening;
+
     // Null before set-up or when no seat is left.
     PlayerBehavior* GetCurrentPlayer() const;
     std::vector<PlayerBehavior*>& GetActivePlayers() { return activePlayers; }
     void EndTurn(bool isBankrupt = false, PlayerBehavior* bankruptPlayer = nullptr);
     int GetNextPlayer(bool isBankrupt = false);
+    // Opens currentPlayer's turn: OnEndTurn, then the prison's options.
+    void OpenTurn(bool isBankrupt = false, PlayerBehavior* bankruptPlayer = nullptr);
     void SetupPlayers(const std::vector<bool>& seats);
 
     void OnPlayerBuy(Property* property);

@@ -39,6 +39,7 @@ td.num{font-variant-numeric:tabular-nums}
 const char* kSeatColours[] = {"#dc2626", "#7c3aed", "#16a34a", "#2563eb"};
 
 std::string KindLabel(const std::string& kind) {
+    if (kind == "S") return "حاسوب قوي";
     return kind == "H" ? "شخص" : kind == "C" ? "حاسوب" : kind;
 }
 

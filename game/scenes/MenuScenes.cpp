@@ -17,6 +17,7 @@
 #include "game/menu/Navigation.h"
 #include "game/menu/PlayerSelector.h"
 #include "game/menu/SeatRow.h"
+#include "game/menu/ContinueOffer.h"
 #include "game/menu/StartButton.h"
 #include "game/sound/SoundControls.h"
 
@@ -88,6 +89,22 @@ void BuildSetupButtons(GameObject* canvas) {
 }
 }  // namespace
 
+// "متابعة" beside the start, with the save's turn and seats under it; or why the save found
+// cannot be resumed.
+void BuildContinue(GameObject* canvas) {
+    const ContinueOffer& offer = ContinueOffer::Get();
+    if (!offer.problem.empty())
+        hud::Label("SaveProblem", canvas, offer.problem, {0, -345}, {1100, 50}, 34, palette::kStop);
+    if (!offer.available()) return;
+    engine::Button* resume =
+        hud::MakeButton("Continue", canvas, "متابعة", {560, -240}, {440, 150}, palette::kGo);
+    resume->onClick.AddListener([] {
+        if (ContinueOffer::Get().resume) ContinueOffer::Get().resume();
+    });
+    hud::Label("ContinueSummary", canvas, offer.summary, {560, -345}, {560, 50}, 32,
+               palette::kWhite);
+}
+
 void BuildStartScene() {
     BuildMenuBackdrop({0, 2.1f});  // behind the title
     GameObject* canvas = MakeCanvas("StartCanvas");
@@ -95,6 +112,7 @@ void BuildStartScene() {
     engine::Button* start =
         hud::MakeButton("Start", canvas, "ابدأ", {0, -240}, {500, 160}, palette::kGold);
     Bind(start, start->gameObject()->AddComponent<StartButton>(), &StartButton::OnClickStart);
+    BuildContinue(canvas);
     SoundControls::BuildMenuPanel(canvas);
 }
 

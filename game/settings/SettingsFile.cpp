@@ -91,24 +91,34 @@ Settings SettingsFile::Load() const {
     return {};
 }
 
-bool SettingsFile::Save(const Settings& settings) const {
-    if (path_.empty()) return false;
-    const fs::path file(path_);
+bool SettingsFile::ReplaceFile(const std::string& path, const std::string& text, std::string* why,
+                               bool* renameFailed) {
+    const fs::path file(path);
     std::error_code error;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
     const fs::path temp = file.string() + ".tmp-" + std::to_string(::getpid());
-    std::string why;
     fs::remove(temp, error);
-    if (!WriteSynced(temp, settings.ToText(), &why)) {
+    if (!WriteSynced(temp, text, why)) {
         fs::remove(temp, error);
-        engine::Log::Warning("settings: cannot write " + path_ + " (" + why + ")");
         return false;
     }
     fs::rename(temp, file, error);
     if (error) {
-        why = error.message();
+        *why = error.message();
+        if (renameFailed) *renameFailed = true;
         fs::remove(temp, error);
-        engine::Log::Warning("settings: cannot replace " + path_ + " (" + why + ")");
+        return false;
+    }
+    return true;
+}
+
+bool SettingsFile::Save(const Settings& settings) const {
+    if (path_.empty()) return false;
+    std::string why;
+    bool renameFailed = false;
+    if (!ReplaceFile(path_, settings.ToText(), &why, &renameFailed)) {
+        engine::Log::Warning(std::string("settings: cannot ") +
+                             (renameFailed ? "replace " : "write ") + path_ + " (" + why + ")");
         return false;
     }
     return true;

@@ -25,6 +25,12 @@ class SettingsFile {
     // folder if needed. False, with a line in the log, when it cannot.
     bool Save(const Settings& settings) const;
 
+    // The atomic replacement Save uses, for any file a player keeps: false with the reason in
+    // why when the folder, the temporary file, the flush or the rename fails (then renameFailed,
+    // when given, is set).
+    static bool ReplaceFile(const std::string& path, const std::string& text, std::string* why,
+                            bool* renameFailed = nullptr);
+
   private:
     std::string path_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -45,16 +46,28 @@ engine::Image* Disc(const std::string& name, GameObject* parent, glm::vec2 posit
     return disc;
 }
 
-// A switch with "لاعب" on the right (off) and "حاسوب" on the left (on), Arabic reading order.
-engine::Toggle* BuildSeatToggle(GameObject& frame, PlayerChooseFrame& chooser) {
-    const glm::vec2 size{290, 86};
+// A two-sided switch: `off` on the right, `on` on the left (Arabic reading order), its knob
+// sliding between them.
+struct SwitchLook {
+    const char* name;
+    float y;
+    float height;
+    float labelHeight;
+    float fontSize;
+    glm::vec4 knobColor;
+    std::pair<const char*, const char*> offLabel;  // object name, caption
+    std::pair<const char*, const char*> onLabel;
+};
+
+SeatToggleView* BuildSwitch(GameObject& frame, const SwitchLook& look) {
+    const glm::vec2 size{290, look.height};
     const float side = 70;
     engine::Image* face =
-        hud::Panel("Toggle", &frame, {0, -80}, size, palette::kInk, size.y * 0.5f);
+        hud::Panel(look.name, &frame, {0, look.y}, size, palette::kInk, size.y * 0.5f);
     GameObject* object = face->gameObject();
     auto* toggle = object->AddComponent<engine::Toggle>();
     engine::Image* knob = hud::Panel("Knob", object, {side, 0}, {size.x * 0.5f - 6, size.y - 12},
-                                     palette::kPaper, (size.y - 12) * 0.5f);
+                                     look.knobColor, (size.y - 12) * 0.5f);
     knob->raycastTarget = false;
     auto* view = object->AddComponent<SeatToggleView>();
     view->toggle = toggle;
@@ -62,9 +75,20 @@ engine::Toggle* BuildSeatToggle(GameObject& frame, PlayerChooseFrame& chooser) {
     view->knob = knob->rectTransform();
     view->personX = side;
     view->computerX = -side;
-    view->personLabel = hud::Label("Person", object, "لاعب", {side, 0}, {140, 70}, 38);
-    view->computerLabel = hud::Label("Computer", object, "حاسوب", {-side, 0}, {140, 70}, 38);
+    const glm::vec2 labelSize{140, look.labelHeight};
+    view->personLabel = hud::Label(look.offLabel.first, object, look.offLabel.second, {side, 0},
+                                   labelSize, look.fontSize);
+    view->computerLabel = hud::Label(look.onLabel.first, object, look.onLabel.second, {-side, 0},
+                                     labelSize, look.fontSize);
     view->personLabel->bold = view->computerLabel->bold = true;
+    return view;
+}
+
+// "لاعب" (a person, off) or "حاسوب" (a computer, on).
+engine::Toggle* BuildSeatToggle(GameObject& frame, PlayerChooseFrame& chooser) {
+    engine::Toggle* toggle = BuildSwitch(frame, {"Toggle", -80, 86, 70, 38, palette::kPaper,
+                                                 {"Person", "لاعب"}, {"Computer", "حاسوب"}})
+                                 ->toggle;
     engine::Handle<PlayerChooseFrame> handle = chooser.HandleAs<PlayerChooseFrame>();
     toggle->onValueChanged.AddListener([handle](bool on) {
         if (PlayerChooseFrame* f = handle.Get()) f->OnToggleComputer(on);
@@ -72,31 +96,16 @@ engine::Toggle* BuildSeatToggle(GameObject& frame, PlayerChooseFrame& chooser) {
     return toggle;
 }
 
-// Under a computer seat: "عادي" on the right (off, the standard computer) and "قوي" on the
-// left (on, the strong one); the knob turns gold for the strong one.
+// Under a computer seat: "عادي" (the standard computer, off) or "قوي" (the strong one, on);
+// the knob turns gold for the strong one.
 void BuildLevelToggle(GameObject& frame, PlayerChooseFrame& chooser, engine::Toggle& seat) {
-    const glm::vec2 size{290, 76};
-    const float side = 70;
-    engine::Image* face =
-        hud::Panel("Level", &frame, {0, -172}, size, palette::kInk, size.y * 0.5f);
-    GameObject* object = face->gameObject();
-    auto* toggle = object->AddComponent<engine::Toggle>();
-    engine::Image* knob = hud::Panel("Knob", object, {side, 0}, {size.x * 0.5f - 6, size.y - 12},
-                                     palette::kGold, (size.y - 12) * 0.5f);
-    knob->raycastTarget = false;
-    auto* view = object->AddComponent<SeatToggleView>();
-    view->toggle = toggle;
-    view->face = face;
-    view->knob = knob->rectTransform();
-    view->personX = side;
-    view->computerX = -side;
+    SeatToggleView* view = BuildSwitch(frame, {"Level", -172, 76, 64, 34, palette::kGold,
+                                               {"Standard", "عادي"}, {"Strong", "قوي"}});
+    engine::Toggle* toggle = view->toggle;
     view->shownBy = &seat;
-    view->knobImage = knob;
+    view->knobImage = view->knob->gameObject()->GetComponent<engine::Image>();
     view->onColor = palette::kGold;
     view->offColor = palette::kPaper;
-    view->personLabel = hud::Label("Standard", object, "عادي", {side, 0}, {140, 64}, 34);
-    view->computerLabel = hud::Label("Strong", object, "قوي", {-side, 0}, {140, 64}, 34);
-    view->personLabel->bold = view->computerLabel->bold = true;
     engine::Handle<PlayerChooseFrame> handle = chooser.HandleAs<PlayerChooseFrame>();
     toggle->onValueChanged.AddListener([handle](bool on) {
         if (PlayerChooseFrame* f = handle.Get()) f->OnToggleStrong(on);

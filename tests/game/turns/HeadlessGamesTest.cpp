@@ -27,6 +27,7 @@
 #include "game/events/GameEvent.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
+#include "tests/game/turns/SeededGame.h"
 
 namespace {
 
@@ -38,25 +39,10 @@ struct Played {
 };
 
 Played Play(unsigned seed, int maxTurns = 2000) {
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(false);
-    aqar::RegisterMenuScenes();
-    aqar::RegisterMainScene(aqar::ContentLoader::LoadEmbedded());
-    engine::Random::InitState(seed);
-    std::ostringstream trace;
-    Played played;
-    {
-        aqar::EventTraceScope scope(trace);
-        aqar::GameRunOptions options;
-        options.maxTurns = maxTurns;
-        played.result = aqar::PlayHeadlessGame(options);
-    }
-    played.trace = trace.str();
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(true);
-    return played;
+    aqar::GameRunOptions options;
+    options.maxTurns = maxTurns;
+    seededgame::SeededGame game = seededgame::Play(seed, options);
+    return {game.result, game.trace};
 }
 
 std::vector<json> Lines(const std::string& trace) {

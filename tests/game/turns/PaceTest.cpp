@@ -25,6 +25,7 @@
 #include "game/pace/Pace.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
+#include "tests/game/turns/SeededGame.h"
 
 namespace {
 
@@ -46,36 +47,16 @@ void SkipNowAndThen() {
 }
 
 Played Play(int speed, bool skips) {
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(false);
     aqar::Pace::Reset();
-    aqar::RegisterMenuScenes();
-    aqar::RegisterMainScene(aqar::ContentLoader::LoadEmbedded());
-    engine::Random::InitState(2);
-    aqar::Pace::SetSpeed(speed);
-    if (skips) SkipNowAndThen();
-    std::ostringstream trace;
-    Played played;
-    {
-        aqar::EventTraceScope scope(trace);
-        aqar::GameRunOptions options;
-        options.maxTurns = 60;
-        options.presentationSpeed = static_cast<float>(speed);
-        played.result = aqar::PlayHeadlessGame(options);
-    }
-    std::istringstream in(trace.str());
-    for (std::string line; std::getline(in, line);) {
-        nlohmann::ordered_json raise = nlohmann::ordered_json::parse(line);
-        raise.erase("frame");
-        raise.erase("time");
-        played.raises.push_back(raise.dump());
-    }
+    aqar::GameRunOptions options;
+    options.maxTurns = 60;
+    options.presentationSpeed = static_cast<float>(speed);
+    seededgame::SeededGame game = seededgame::Play(2, options, [speed, skips] {
+        aqar::Pace::SetSpeed(speed);
+        if (skips) SkipNowAndThen();
+    });
     aqar::Pace::Reset();
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(true);
-    return played;
+    return {game.result, seededgame::Raises(game.trace)};
 }
 
 TEST(PaceGames, FourTimesAndSkipsPlayTheSameGameInFewerFrames) {

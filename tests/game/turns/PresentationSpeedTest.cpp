@@ -20,6 +20,7 @@
 #include "game/content/ContentLoader.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
+#include "tests/game/turns/SeededGame.h"
 
 namespace {
 
@@ -29,32 +30,11 @@ struct Played {
 };
 
 Played Play(unsigned seed, aqar::DiceMode dice, float speed) {
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(false);
-    aqar::RegisterMenuScenes();
-    aqar::RegisterMainScene(aqar::ContentLoader::LoadEmbedded());
-    engine::Random::InitState(seed);
-    std::ostringstream trace;
-    Played played;
-    {
-        aqar::EventTraceScope scope(trace);
-        aqar::GameRunOptions options;
-        options.dice = dice;
-        options.presentationSpeed = speed;
-        played.result = aqar::PlayHeadlessGame(options);
-    }
-    std::istringstream in(trace.str());
-    for (std::string line; std::getline(in, line);) {
-        nlohmann::ordered_json raise = nlohmann::ordered_json::parse(line);
-        raise.erase("frame");
-        raise.erase("time");
-        played.raises.push_back(raise.dump());
-    }
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(true);
-    return played;
+    aqar::GameRunOptions options;
+    options.dice = dice;
+    options.presentationSpeed = speed;
+    seededgame::SeededGame game = seededgame::Play(seed, options);
+    return {game.result, seededgame::Raises(game.trace)};
 }
 
 TEST(PresentationSpeed, InstantPresentationPlaysTheSameGameInFewerFrames) {

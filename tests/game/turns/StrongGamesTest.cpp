@@ -18,6 +18,7 @@
 #include "game/content/ContentLoader.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
+#include "tests/game/turns/SeededGame.h"
 
 namespace {
 
@@ -28,22 +29,11 @@ struct Played {
 };
 
 Played Play(const std::string& seats, unsigned seed) {
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(false);
-    aqar::RegisterMenuScenes();
-    aqar::RegisterMainScene(aqar::ContentLoader::LoadEmbedded());
-    engine::Random::InitState(seed);
-    std::ostringstream trace;
-    Played played;
-    {
-        aqar::EventTraceScope scope(trace);
-        aqar::GameRunOptions options;
-        options.seats = *aqar::ParseSeats(seats);
-        options.levels = aqar::ParseSeatLevels(seats);
-        played.result = aqar::PlayHeadlessGame(options);
-    }
-    played.trace = trace.str();
+    aqar::GameRunOptions options;
+    options.seats = *aqar::ParseSeats(seats);
+    options.levels = aqar::ParseSeatLevels(seats);
+    seededgame::SeededGame game = seededgame::Play(seed, options);
+    Played played{game.result, game.trace, {}};
     std::istringstream in(played.trace);
     const std::string key = "\"channel\":\"";
     for (std::string line; std::getline(in, line);) {
@@ -52,9 +42,6 @@ Played Play(const std::string& seats, unsigned seed) {
         const std::size_t from = at + key.size();
         ++played.raised[line.substr(from, line.find('"', from) - from)];
     }
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(true);
     return played;
 }
 

@@ -1,11 +1,13 @@
 #include "game/players/DiceController.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
@@ -63,7 +65,10 @@ void DiceController::Update() {
     if (throwDeferred_ && !presenting()) Throw();
     ReadDice();
     if (rolls <= 0 || throwDeferred_) return;
-    rollingFor_ += engine::Time::deltaTime();
+    // A long frame at a high speed brings more game time than the physics steps in one frame;
+    // counting it all would read the dice in mid-flight.
+    rollingFor_ += std::min(engine::Time::deltaTime(),
+                            engine::Physics::kMaxStepsPerFrame * engine::Physics::kFixedStep);
     if (!areRolling) {
         OnRollStopped();
     } else if (rollingFor_ >= settleTimeout) {

@@ -3,8 +3,9 @@
 // game speed; once both rest, the controller presents their faces and, when the first die's
 // presentation ends, announces the result on OnDiceRolled (a roll that was not meant to move
 // becomes a moving one on a double). A roll whose dice are still moving after settleTimeout
-// game seconds is taken as it lies, so a die that never sleeps cannot stall the game; a roll
-// requested while the dice are being presented is thrown once they are back at rest.
+// game seconds, as far as the physics could follow them, is taken as it lies, so a die that
+// never sleeps cannot stall the game; a roll requested while the dice are being presented is
+// thrown once they are back at rest.
 
 #include <memory>
 

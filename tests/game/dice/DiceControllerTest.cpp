@@ -191,6 +191,22 @@ TEST_F(DiceTest, ADieThatCannotSleepIsTakenAsItLiesAfterTheTimeout) {
     EXPECT_EQ(log.Count("still moving"), 2);
 }
 
+// A slow window at a high speed gives frames of more game time than the physics steps in one
+// frame; the dice must get their whole flight all the same, not be read in the air.
+TEST_F(DiceTest, LongFramesAtHighSpeedStillLetTheDiceComeToRest) {
+    engine::LogCapture log;
+    dice->rollSpeedUpFactor = 18.0f;
+    for (int round = 0; round < 20; ++round) {
+        dice->OnRollDice(true);
+        int frames = 0;
+        while (dice->rolls != 0 && frames++ < 2000) engine::Engine::Frame(0.1f);
+        ASSERT_EQ(dice->rolls, 0);
+        EXPECT_FALSE(dice->die1->IsRolling() || dice->die2->IsRolling()) << "throw " << round;
+        engine::HeadlessLoop::RunUntil([&] { return !dice->presenting(); }, kMaxFrames);
+    }
+    EXPECT_EQ(log.Count("still moving"), 0);
+}
+
 TEST(DiceWithoutDice, ARollWaitsForItsFacesToBeGiven) {
     engine::Engine::Reset();
     engine::GameObject* object = engine::GameObject::Create("DiceController");

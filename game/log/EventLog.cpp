@@ -172,7 +172,7 @@ void EventLog::CardDrawn(engine::Component* sender, const Payload& data) {
     const auto* card = data.As<OnDrawChanceCardEventData>();
     if (!card) return;
     const char* kind = card->cardType == Chance_Card_type::LUCK ? "بطاقة حظ" : "بطاقة محكمة";
-    Add("سحب " + Name(AsPlayer(sender)) + " " + kind + ": " + card->cardText);
+    Add("سحب " + Name(AsPlayer(sender)) + " " + kind + ": " + Figures(card->cardText));
 }
 
 void EventLog::Jailed(engine::Component* sender, const Payload&) {

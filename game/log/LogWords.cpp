@@ -31,6 +31,10 @@ std::string Name(const SquareBehavior* square) {
     return "؟";
 }
 
+std::string Figures(std::string_view text) {
+    return FixArabicText::Digits(text);
+}
+
 std::string Amount(std::int64_t value) {
     return FixArabicText::Number(value);
 }

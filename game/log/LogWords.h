@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace aqar {
@@ -19,6 +20,8 @@ std::string Name(const Property* deed);
 // A deed's name, or what the square is (the prison, the bus, ...).
 std::string Name(const SquareBehavior* square);
 std::string Amount(std::int64_t value);
+// Content text with its figures in Arabic-Indic digits.
+std::string Figures(std::string_view text);
 // "A، B و C"; "لا شيء" when empty.
 std::string List(const std::vector<std::string>& items);
 // The deeds of the squares, then the money when there is any.

@@ -76,6 +76,21 @@ TEST(EventLog, ASeededGameReadsAsItWent) {
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + golden.size()), golden);
 }
 
+// Card texts come from content with Latin figures; the log shows every figure as the HUD does.
+TEST(EventLog, EveryFigureAfterTheSeedIsInArabicIndicDigits) {
+    const std::vector<std::string> log = PlayLogged(10, 120);
+    ASSERT_GT(log.size(), 100u);
+    bool sawCardFigure = false;
+    for (std::size_t i = 1; i < log.size(); ++i) {
+        EXPECT_EQ(log[i].find_first_of("0123456789"), std::string::npos) << log[i];
+        bool indicFigure = false;
+        for (const char* digit : {"٠", "١", "٢", "٣", "٤", "٥", "٦", "٧", "٨", "٩"})
+            indicFigure |= log[i].find(digit) != std::string::npos;
+        sawCardFigure |= log[i].starts_with("سحب") && indicFigure;
+    }
+    EXPECT_TRUE(sawCardFigure) << "no card with a figure was drawn; pick a longer game";
+}
+
 TEST(LogWords, ListsJoinWithCommasAndAnAnd) {
     using aqar::logwords::List;
     EXPECT_EQ(List({}), "لا شيء");

@@ -18,14 +18,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/hud/FixArabicText.h"
-#include "game/hud/HudWidgets.h"
 #include "game/menu/DiceRainController.h"
 #include "game/menu/PlayerChooseFrame.h"
 #include "game/menu/RotateLights.h"
 #include "game/menu/SeatToggleView.h"
-#include "game/players/PlayerType.h"
-#include "game/scenes/SeatTemplates.h"
+#include "game/types/PlayerType.h"
+#include "game/types/Seat.h"
+#include "game/ui/FixArabicText.h"
+#include "game/ui/HudWidgets.h"
 
 namespace aqar {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/strategy/ComputerLevel.h"
+#include "game/types/ComputerLevel.h"
 
 namespace aqar {
 

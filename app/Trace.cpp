@@ -20,6 +20,7 @@
 #include "game/board/SquareBehavior.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
+#include "game/fundraising/FundraisingItem.h"
 #include "game/players/PlayerBehavior.h"
 
 namespace aqar {

@@ -12,8 +12,8 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
-#include "game/hud/FixArabicText.h"
 #include "game/players/PlayerBehavior.h"
+#include "game/ui/FixArabicText.h"
 
 namespace aqar {
 

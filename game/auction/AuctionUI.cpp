@@ -8,17 +8,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/auction/AuctionToken.h"
-#include "game/auction/StackLayout.h"
 #include "game/auction/TokenPicture.h"
+#include "game/board/DeedFace.h"
 #include "game/board/Property.h"
 #include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
-#include "game/hud/DeedFace.h"
-#include "game/hud/FixArabicText.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/strategy/ComputerStrategy.h"
+#include "game/ui/FixArabicText.h"
+#include "game/ui/StackLayout.h"
 
 namespace aqar {
 

@@ -8,11 +8,11 @@
 #include "engine/core/Component.h"
 #include "game/board/BoardMovment.h"
 #include "game/board/BoardState.h"
-#include "game/board/CardEnums.h"
 #include "game/board/Movements.h"
 #include "game/board/PropertyColor.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
+#include "game/types/CardEnums.h"
 
 namespace aqar {
 

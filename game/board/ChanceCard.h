@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/board/CardEnums.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
+#include "game/types/CardEnums.h"
 
 namespace aqar {
 

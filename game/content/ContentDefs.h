@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/board/CardEnums.h"
 #include "game/board/PropertyColor.h"
 #include "game/board/SquareType.h"
+#include "game/types/CardEnums.h"
 
 namespace aqar {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "game/board/CardEnums.h"
 #include "game/board/PropertyColor.h"
 #include "game/board/SquareType.h"
+#include "game/types/CardEnums.h"
 
 namespace aqar {
 

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "game/board/CardEnums.h"
 #include "game/events/EventEnums.h"
-#include "game/fundraising/FundraisingItem.h"
+#include "game/types/CardEnums.h"
 
 namespace aqar {
 
+// Declared only, as the rules above this folder define it: a file that makes, copies or reads
+// an asset list includes game/fundraising/FundraisingItem.h.
+class FundraisingItem;
 class PlayerBehavior;
 class Property;
 class SquareBehavior;
@@ -55,7 +57,8 @@ struct ClaimedPropertyEventData {
     PlayerBehavior* player = nullptr;  // the lander, who owes rent
 };
 
-// The assets are sorted cheapest first by either constructor.
+// The assets are sorted cheapest first by either constructor; both are made with the rules, in
+// game/fundraising/OnStartFundraisingEventData.cpp.
 struct OnStartFundraisingEventData {
     OnStartFundraisingEventData() = default;
     // Owed to the renter of property: the debt is its rent.

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/board/Property.h"
 #include "game/fundraising/FundraisingItem.h"
-#include "game/hud/FixArabicText.h"
+#include "game/ui/FixArabicText.h"
 
 namespace aqar {
 

@@ -16,10 +16,8 @@
 #include "game/hud/BankruptcyCard.h"
 #include "game/hud/ChanceCardUI.h"
 #include "game/hud/ClubUI.h"
-#include "game/hud/FixArabicText.h"
 #include "game/hud/ForSaleCard.h"
 #include "game/hud/FundraisingCard.h"
-#include "game/hud/HudWidgets.h"
 #include "game/hud/JailOptions.h"
 #include "game/hud/JailUI.h"
 #include "game/hud/PlayerHUD.h"
@@ -28,6 +26,8 @@
 #include "game/hud/TradeCard.h"
 #include "game/hud/UseJailCardUI.h"
 #include "game/hud/WinnerCard.h"
+#include "game/ui/FixArabicText.h"
+#include "game/ui/HudWidgets.h"
 
 namespace aqar {
 

@@ -6,7 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Template.h"
-#include "game/players/PlayerType.h"
+#include "game/types/PlayerType.h"
 
 namespace aqar {
 

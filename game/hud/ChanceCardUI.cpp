@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/hud/CardTimer.h"
-#include "game/hud/FixArabicText.h"
+#include "game/ui/FixArabicText.h"
 
 namespace aqar {
 

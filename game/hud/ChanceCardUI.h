@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/board/CardEnums.h"
+#include "game/types/CardEnums.h"
 
 namespace engine {
 class Text;

@@ -8,9 +8,9 @@
 #include "engine/ui/Text.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
-#include "game/hud/FixArabicText.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/strategy/ComputerStrategy.h"
+#include "game/ui/FixArabicText.h"
 
 namespace aqar {
 

@@ -12,9 +12,9 @@
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
 #include "game/hud/HUDManager.h"
-#include "game/hud/FixArabicText.h"
-#include "game/hud/HudWidgets.h"
 #include "game/players/PlayerBehavior.h"
+#include "game/ui/FixArabicText.h"
+#include "game/ui/HudWidgets.h"
 
 namespace aqar {
 

@@ -7,15 +7,15 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/board/DeedFace.h"
 #include "game/board/Property.h"
 #include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
-#include "game/hud/DeedFace.h"
-#include "game/hud/FixArabicText.h"
 #include "game/hud/PropertyCard.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/strategy/ComputerStrategy.h"
+#include "game/ui/FixArabicText.h"
 
 namespace aqar {
 

@@ -13,10 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/hud/FixArabicText.h"
-#include "game/hud/HudWidgets.h"
 #include "game/pace/Pace.h"
 #include "game/sound/SoundControls.h"
+#include "game/ui/FixArabicText.h"
+#include "game/ui/HudWidgets.h"
 
 namespace aqar {
 

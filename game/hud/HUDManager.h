@@ -18,10 +18,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
 #include "engine/ui/UiEvent.h"
-#include "game/board/CardEnums.h"
 #include "game/fundraising/FundraisingItem.h"
 #include "game/hud/SerializedPlayerHUD.h"
 #include "game/strategy/DecisionOptions.h"
+#include "game/types/CardEnums.h"
 
 namespace aqar {
 

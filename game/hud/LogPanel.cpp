@@ -12,9 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "game/hud/FixArabicText.h"
-#include "game/hud/HudWidgets.h"
 #include "game/log/EventLog.h"
+#include "game/ui/FixArabicText.h"
+#include "game/ui/HudWidgets.h"
 
 namespace aqar {
 

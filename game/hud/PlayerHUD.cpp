@@ -6,14 +6,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/Board.h"
-#include "game/board/SquareBehavior.h"
 #include "game/board/Property.h"
+#include "game/board/SquareBehavior.h"
 #include "game/hud/DeedView.h"
-#include "game/hud/FixArabicText.h"
 #include "game/hud/HUDManager.h"
 #include "game/players/GameManager.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/players/Players.h"
+#include "game/ui/FixArabicText.h"
 
 namespace aqar {
 

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/board/DeedFace.h"
 #include "game/board/Property.h"
 #include "game/hud/CardTimer.h"
-#include "game/hud/DeedFace.h"
-#include "game/hud/FixArabicText.h"
 #include "game/hud/PropertyCard.h"
+#include "game/ui/FixArabicText.h"
 
 namespace aqar {
 

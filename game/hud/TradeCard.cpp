@@ -11,10 +11,10 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEventListener.h"
 #include "game/hud/CardTimer.h"
-#include "game/hud/FixArabicText.h"
-#include "game/hud/HudWidgets.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/trading/TradingManager.h"
+#include "game/ui/FixArabicText.h"
+#include "game/ui/HudWidgets.h"
 
 namespace aqar {
 

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "game/hud/FixArabicText.h"
 #include "game/menu/GameController.h"
 #include "game/players/PlayerBehavior.h"
+#include "game/ui/FixArabicText.h"
 
 namespace aqar {
 

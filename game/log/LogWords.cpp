@@ -2,8 +2,8 @@
 
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
-#include "game/hud/FixArabicText.h"
 #include "game/players/PlayerBehavior.h"
+#include "game/ui/FixArabicText.h"
 
 namespace aqar::logwords {
 

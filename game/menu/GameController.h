@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
-#include "game/strategy/ComputerLevel.h"
+#include "game/types/ComputerLevel.h"
 
 namespace engine {
 class AsyncOperation;

@@ -18,14 +18,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/hud/FixArabicText.h"
-#include "game/hud/HudWidgets.h"
 #include "game/menu/DiceRainController.h"
 #include "game/menu/PlayerChooseFrame.h"
 #include "game/menu/RotateLights.h"
 #include "game/menu/SeatToggleView.h"
-#include "game/players/PlayerType.h"
-#include "game/scenes/SeatTemplates.h"
+#include "game/types/PlayerType.h"
+#include "game/types/Seat.h"
+#include "game/ui/FixArabicText.h"
+#include "game/ui/HudWidgets.h"
 
 namespace aqar {
 
@@ -33,10 +33,7 @@ namespace {
 using engine::GameObject;
 namespace palette = hud::palette;
 
-constexpr glm::vec4 kSeatColors[] = {{0.85f, 0.16f, 0.16f, 1.0f},
-                                     {0.56f, 0.22f, 0.78f, 1.0f},
-                                     {0.16f, 0.66f, 0.26f, 1.0f},
-                                     {0.16f, 0.42f, 0.92f, 1.0f}};
+constexpr int kSeatCount = 4;  // one frame per PlayerType, in its order
 constexpr glm::vec4 kBackdrop{0.19f, 0.30f, 0.47f, 1.0f};  // the board scene's sky
 
 engine::Image* Disc(const std::string& name, GameObject* parent, glm::vec2 position, float size,
@@ -190,12 +187,12 @@ void AddBeams(GameObject& lights) {
 }  // namespace
 
 glm::vec4 SeatColor(int seat) {
-    if (seat < 0 || seat >= static_cast<int>(std::size(kSeatColors))) return {0, 0, 0, 1};
-    return kSeatColors[seat];
+    if (seat < 0 || seat >= kSeatCount) return {0, 0, 0, 1};
+    return SeatOf(static_cast<PlayerType>(seat)).color;
 }
 
 engine::Template MakeSeatFrameTemplate(int seat) {
-    if (seat < 0 || seat >= static_cast<int>(std::size(kSeatColors))) return {};
+    if (seat < 0 || seat >= kSeatCount) return {};
     return engine::Template("SeatFrame" + std::to_string(seat), [seat](GameObject& root) {
         const glm::vec4 color = SeatColor(seat);
         root.AddComponent<engine::RectTransform>()->Place({0, 0}, {340, 440});

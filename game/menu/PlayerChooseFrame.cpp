@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
 #include "game/menu/PlayerSelector.h"
-#include "game/strategy/ComputerLevel.h"
+#include "game/types/ComputerLevel.h"
 
 namespace aqar {
 

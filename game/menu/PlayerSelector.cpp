@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/hud/FixArabicText.h"
 #include "game/menu/GameController.h"
 #include "game/menu/PlayerChooseFrame.h"
+#include "game/ui/FixArabicText.h"
 
 namespace aqar {
 

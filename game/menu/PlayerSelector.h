@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
-#include "game/strategy/ComputerLevel.h"
+#include "game/types/ComputerLevel.h"
 
 namespace engine {
 class GameObject;

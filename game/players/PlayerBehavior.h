@@ -16,7 +16,7 @@
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
 #include "game/board/BoardMovment.h"
-#include "game/players/PlayerType.h"
+#include "game/types/PlayerType.h"
 
 namespace aqar {
 

@@ -13,10 +13,10 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
-#include "game/hud/Consts.h"
 #include "game/menu/GameController.h"
-#include "game/strategy/StrongStrategy.h"
+#include "game/players/Consts.h"
 #include "game/players/PlayerBehavior.h"
+#include "game/strategy/StrongStrategy.h"
 
 namespace aqar {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/strategy/ComputerLevel.h"
+#include "game/types/ComputerLevel.h"
 
 namespace aqar {
 

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/hud/FixArabicText.h"
+#include "game/ui/FixArabicText.h"
 
 namespace aqar::report {
 

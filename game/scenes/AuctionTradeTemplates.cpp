@@ -13,12 +13,9 @@
 #include "game/auction/AuctionManager.h"
 #include "game/auction/AuctionToken.h"
 #include "game/auction/AuctionUI.h"
-#include "game/auction/ScreenWidgets.h"
-#include "game/auction/StackLayout.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
-#include "game/hud/FixArabicText.h"
 #include "game/trading/MoneySlider.h"
 #include "game/trading/TradingManager.h"
 #include "game/trading/TradingPanel.h"
@@ -26,6 +23,9 @@
 #include "game/trading/TradingPropertyList.h"
 #include "game/trading/TradingToken.h"
 #include "game/trading/TradingUI.h"
+#include "game/ui/FixArabicText.h"
+#include "game/ui/ScreenWidgets.h"
+#include "game/ui/StackLayout.h"
 
 namespace aqar {
 

@@ -4,7 +4,7 @@
 // lie under a canvas). Listener components come in the order of their owners' fields.
 
 #include "engine/core/Template.h"
-#include "game/players/PlayerType.h"
+#include "game/types/PlayerType.h"
 
 namespace aqar {
 

@@ -12,17 +12,15 @@
 
 #include "engine/core/GameObject.h"
 #include "game/camera/BoardBounds.h"
+#include "game/camera/ViewAngles.h"
 #include "game/camera/ViewController.h"
 
 namespace aqar {
 
 class CameraBuilder {
   public:
-    // Down the board's diagonal from 30 degrees up: the board shows as a diamond twice as wide
-    // as tall, which leaves a wide screen's height for the board above the HUD's buttons, and
-    // the dice present their faces straight at this view.
-    static constexpr glm::vec3 kIsoAngles{30.0f, 45.0f, 0.0f};
-    static constexpr glm::vec3 kTopAngles{90.0f, 0.0f, 0.0f};
+    static constexpr glm::vec3 kIsoAngles = ViewAngles::kIso;
+    static constexpr glm::vec3 kTopAngles = ViewAngles::kTop;
     static constexpr glm::ivec2 kScreen{1920, 1080};
 
     // Screen strips kept clear of the board, in screen pixels from each edge.

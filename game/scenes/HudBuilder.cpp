@@ -13,11 +13,11 @@
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
 #include "game/hud/CardTemplates.h"
-#include "game/hud/Consts.h"
-#include "game/hud/HUDManager.h"
-#include "game/hud/HudWidgets.h"
 #include "game/hud/DeedView.h"
+#include "game/hud/HUDManager.h"
+#include "game/players/Consts.h"
 #include "game/players/GameManager.h"
+#include "game/ui/HudWidgets.h"
 
 namespace aqar {
 

@@ -10,16 +10,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/hud/FixArabicText.h"
-#include "game/hud/HudWidgets.h"
+#include "game/menu/ContinueOffer.h"
 #include "game/menu/GameController.h"
 #include "game/menu/MenuTemplates.h"
 #include "game/menu/Navigation.h"
 #include "game/menu/PlayerSelector.h"
 #include "game/menu/SeatRow.h"
-#include "game/menu/ContinueOffer.h"
 #include "game/menu/StartButton.h"
 #include "game/sound/SoundControls.h"
+#include "game/ui/FixArabicText.h"
+#include "game/ui/HudWidgets.h"
 
 namespace aqar {
 

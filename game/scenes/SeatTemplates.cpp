@@ -4,33 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "game/board/MarkerMaterial.h"
-#include "game/hud/Consts.h"
+#include "game/players/Consts.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/visuals/PieceVisuals.h"
 
 namespace aqar {
 
 namespace {
-struct Seat {
-    PlayerType type;
-    const char* name;        // player-facing
-    const char* objectName;  // template name; the instance adds "(Clone)"
-    glm::vec4 color;
-};
-
-constexpr Seat kSeats[] = {
-    {PlayerType::RED, "الأحمر", "RedPlayer", {0.85f, 0.16f, 0.16f, 1.0f}},
-    {PlayerType::PURPLE, "البنفسجي", "PurplePlayer", {0.56f, 0.22f, 0.78f, 1.0f}},
-    {PlayerType::GREEN, "الأخضر", "GreenPlayer", {0.16f, 0.66f, 0.26f, 1.0f}},
-    {PlayerType::BLUE, "الأزرق", "BluePlayer", {0.16f, 0.42f, 0.92f, 1.0f}},
-};
-
-const Seat& SeatOf(PlayerType type) {
-    for (const Seat& s : kSeats)
-        if (s.type == type) return s;
-    return kSeats[0];
-}
-
 engine::Template MarkerOf(const Seat& seat) {
     glm::vec4 color = seat.color;
     return engine::Template(std::string(seat.objectName) + "Flag",
@@ -41,10 +21,6 @@ engine::Template MarkerOf(const Seat& seat) {
                             });
 }
 }  // namespace
-
-const char* SeatName(PlayerType type) {
-    return SeatOf(type).name;
-}
 
 engine::Template MakeTokenTemplate(PlayerType type) {
     const Seat& seat = SeatOf(type);

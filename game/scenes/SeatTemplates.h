@@ -3,14 +3,13 @@
 // in PlayerType order, each with its own playerName.
 
 #include "engine/core/Template.h"
-#include "game/players/PlayerType.h"
+#include "game/types/PlayerType.h"
+#include "game/types/Seat.h"
 
 namespace aqar {
 
 class Consts;
 
-// Red, purple, green, blue names; distinct, since players are found by name.
-const char* SeatName(PlayerType type);
 engine::Template MakeTokenTemplate(PlayerType type);
 // Fills the colours and the four token templates; the HUD panels come with the HUD.
 void ConfigureSeats(Consts& consts);

@@ -13,9 +13,9 @@
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
-#include "game/hud/HudWidgets.h"
 #include "game/sound/SoundPreferences.h"
 #include "game/sound/SpeakerIcon.h"
+#include "game/ui/HudWidgets.h"
 
 namespace aqar {
 

@@ -10,8 +10,8 @@
 #include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
-#include "game/hud/FixArabicText.h"
 #include "game/trading/AmountText.h"
+#include "game/ui/FixArabicText.h"
 
 namespace aqar {
 

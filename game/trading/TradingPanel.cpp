@@ -12,11 +12,11 @@
 #include "game/board/SquareBehavior.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEventListener.h"
-#include "game/hud/FixArabicText.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/trading/AmountText.h"
 #include "game/trading/MoneySlider.h"
 #include "game/trading/TradingPropertyList.h"
+#include "game/ui/FixArabicText.h"
 
 namespace aqar {
 

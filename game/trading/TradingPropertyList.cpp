@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/auction/StackLayout.h"
 #include "game/trading/TradingPropertyItem.h"
+#include "game/ui/StackLayout.h"
 
 namespace aqar {
 

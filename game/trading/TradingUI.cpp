@@ -6,7 +6,6 @@
 #include "engine/text/ArabicShaper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/auction/StackLayout.h"
 #include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
@@ -15,6 +14,7 @@
 #include "game/strategy/ComputerStrategy.h"
 #include "game/trading/TradingPanel.h"
 #include "game/trading/TradingToken.h"
+#include "game/ui/StackLayout.h"
 
 namespace aqar {
 

@@ -9,8 +9,8 @@
 #include "engine/render/Models.h"
 #include "engine/render/TextLabel3D.h"
 #include "game/camera/BoardBounds.h"
-#include "game/hud/FixArabicText.h"
-#include "game/scenes/CameraBuilder.h"
+#include "game/camera/ViewAngles.h"
+#include "game/ui/FixArabicText.h"
 
 namespace aqar {
 
@@ -34,7 +34,7 @@ engine::GameObject* Piece(const char* name, engine::GameObject& parent, engine::
 
 // The name, lying on the board and turned to face the isometric view.
 void Logo(engine::GameObject& parent, glm::vec3 at, float size) {
-    glm::vec3 right = engine::Transform::EulerToQuat(CameraBuilder::kIsoAngles) * glm::vec3(1, 0, 0);
+    glm::vec3 right = engine::Transform::EulerToQuat(ViewAngles::kIso) * glm::vec3(1, 0, 0);
     right.y = 0;
     right = glm::length(right) > 1e-4f ? glm::normalize(right) : glm::vec3(1, 0, 0);
     const glm::vec3 z{0, -1, 0};

@@ -19,7 +19,7 @@
 #include "engine/render/TextLabel3D.h"
 #include "engine/text/Utf8.h"
 #include "game/board/SquareBehavior.h"
-#include "game/hud/FixArabicText.h"
+#include "game/ui/FixArabicText.h"
 #include "game/visuals/BoardPalette.h"
 #include "game/visuals/SquareProps.h"
 

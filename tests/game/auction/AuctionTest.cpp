@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
-#include "game/hud/FixArabicText.h"
+#include "game/ui/FixArabicText.h"
 
 using namespace screentest;
 using aqar::AuctionUI;

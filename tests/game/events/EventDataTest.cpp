@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/board/Property.h"
+#include "game/fundraising/FundraisingItem.h"
 
 using aqar::FundraisingItem;
 using aqar::OnStartFundraisingEventData;

@@ -6,9 +6,9 @@
 #include "game/hud/AlertController.h"
 #include "game/hud/ChanceCardUI.h"
 #include "game/hud/ClubUI.h"
-#include "game/hud/FixArabicText.h"
 #include "game/hud/FundraisingCard.h"
 #include "game/hud/WinnerCard.h"
+#include "game/ui/FixArabicText.h"
 
 using namespace hudtest;
 namespace C = aqar::Channels;

@@ -17,12 +17,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ContentLoader.h"
-#include "game/hud/FixArabicText.h"
 #include "game/hud/GameMenu.h"
 #include "game/hud/LogPanel.h"
 #include "game/log/EventLog.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
+#include "game/ui/FixArabicText.h"
 
 namespace {
 

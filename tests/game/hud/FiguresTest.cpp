@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/text/ArabicShaper.h"
-#include "game/hud/FixArabicText.h"
+#include "game/ui/FixArabicText.h"
 
 namespace {
 

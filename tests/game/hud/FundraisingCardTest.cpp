@@ -2,8 +2,8 @@
 
 #include "game/fundraising/FundraisingItem.h"
 #include "game/hud/AssetItem.h"
-#include "game/hud/FixArabicText.h"
 #include "game/hud/FundraisingCard.h"
+#include "game/ui/FixArabicText.h"
 
 using namespace hudtest;
 namespace C = aqar::Channels;

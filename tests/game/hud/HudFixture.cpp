@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/content/ContentTestSupport.h"
-#include "game/hud/Consts.h"
+#include "game/players/Consts.h"
 #include "game/scenes/BoardBuilder.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/ManagerTemplates.h"

@@ -1,11 +1,11 @@
 #include "game/hud/HudFixture.h"
 
 #include "engine/core/Log.h"
-#include "game/hud/FixArabicText.h"
 #include "game/hud/ForSaleCard.h"
 #include "game/hud/PropertyCard.h"
 #include "game/hud/RentCard.h"
 #include "game/hud/TradeCard.h"
+#include "game/ui/FixArabicText.h"
 
 using namespace hudtest;
 namespace C = aqar::Channels;

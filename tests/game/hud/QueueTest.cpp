@@ -5,11 +5,11 @@
 #include "game/hud/BankruptcyCard.h"
 #include "game/hud/ChanceCardUI.h"
 #include "game/hud/ClubUI.h"
-#include "game/hud/FixArabicText.h"
 #include "game/hud/ForSaleCard.h"
 #include "game/hud/FundraisingCard.h"
 #include "game/hud/JailUI.h"
 #include "game/hud/WinnerCard.h"
+#include "game/ui/FixArabicText.h"
 
 using namespace hudtest;
 namespace C = aqar::Channels;

@@ -4,12 +4,12 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/hud/FixArabicText.h"
 #include "game/hud/HudFixture.h"
 #include "game/hud/TradeCard.h"
 #include "game/players/GameManager.h"
 #include "game/scenes/AuctionTradeTemplates.h"
 #include "game/trading/TradingManager.h"
+#include "game/ui/FixArabicText.h"
 
 using namespace hudtest;
 namespace C = aqar::Channels;

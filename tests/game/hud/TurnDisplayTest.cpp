@@ -3,11 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/hud/FixArabicText.h"
-#include "game/players/Players.h"
-#include "game/hud/Consts.h"
 #include "game/hud/ForSaleCard.h"
 #include "game/hud/PlayerHUD.h"
+#include "game/players/Consts.h"
+#include "game/players/Players.h"
+#include "game/ui/FixArabicText.h"
 
 using namespace hudtest;
 namespace C = aqar::Channels;

@@ -12,12 +12,12 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 #include "game/content/ContentLoader.h"
-#include "game/hud/FixArabicText.h"
 #include "game/menu/GameController.h"
 #include "game/menu/PlayerChooseFrame.h"
 #include "game/menu/PlayerSelector.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
+#include "game/ui/FixArabicText.h"
 
 namespace menutest {
 

@@ -10,10 +10,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/ui/Toggle.h"
-#include "game/hud/FixArabicText.h"
 #include "game/menu/GameController.h"
 #include "game/menu/PlayerChooseFrame.h"
 #include "game/menu/PlayerSelector.h"
+#include "game/ui/FixArabicText.h"
 
 using namespace menutest;
 

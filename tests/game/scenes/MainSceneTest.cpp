@@ -4,7 +4,7 @@
 #include <set>
 
 #include "game/content/ContentLoader.h"
-#include "game/hud/Consts.h"
+#include "game/players/Consts.h"
 #include "game/scenes/SeatTemplates.h"
 
 using namespace scenetest;

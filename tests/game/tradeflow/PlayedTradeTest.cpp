@@ -9,10 +9,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/camera/ViewController.h"
-#include "game/hud/FixArabicText.h"
 #include "game/hud/ForSaleCard.h"
 #include "game/hud/PlayerHUD.h"
 #include "game/trading/TradeFixture.h"
+#include "game/ui/FixArabicText.h"
 
 namespace {
 

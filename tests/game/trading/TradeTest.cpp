@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TradeFixture.h"
-#include "game/hud/FixArabicText.h"
+#include "game/ui/FixArabicText.h"
 
 using namespace screentest;
 using aqar::Addon;

@@ -25,6 +25,7 @@
 #include "game/content/ContentLoader.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
+#include "game/fundraising/FundraisingItem.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
 #include "tests/game/turns/SeededGame.h"

@@ -1,11 +1,11 @@
-#include "game/hud/HudWidgets.h"
+#include "game/ui/HudWidgets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/hud/FixArabicText.h"
+#include "game/ui/FixArabicText.h"
 
 namespace aqar::hud {
 

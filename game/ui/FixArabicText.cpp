@@ -1,4 +1,4 @@
-#include "game/hud/FixArabicText.h"
+#include "game/ui/FixArabicText.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/auction/ScreenWidgets.h"
+#include "game/ui/ScreenWidgets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/text/ArabicShaper.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/hud/HudWidgets.h"
+#include "game/ui/HudWidgets.h"
 
 namespace aqar {
 

@@ -1,4 +1,4 @@
-#include "game/auction/StackLayout.h"
+#include "game/ui/StackLayout.h"
 
 #include <vector>
 

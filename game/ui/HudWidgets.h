@@ -8,6 +8,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "game/ui/Palette.h"
+
 namespace engine {
 class Button;
 class GameObject;
@@ -17,17 +19,8 @@ class Text;
 
 namespace aqar::hud {
 
-namespace palette {
-inline constexpr glm::vec4 kInk{0.12f, 0.13f, 0.16f, 1.0f};
-inline constexpr glm::vec4 kPaper{0.98f, 0.96f, 0.91f, 1.0f};
-inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.45f};
-inline constexpr glm::vec4 kGo{0.18f, 0.62f, 0.34f, 1.0f};
-inline constexpr glm::vec4 kStop{0.80f, 0.24f, 0.22f, 1.0f};
-inline constexpr glm::vec4 kCalm{0.20f, 0.45f, 0.80f, 1.0f};
-inline constexpr glm::vec4 kGold{0.93f, 0.69f, 0.13f, 1.0f};
-inline constexpr glm::vec4 kMuted{0.55f, 0.55f, 0.58f, 1.0f};
-inline constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-}  // namespace palette
+// The palette under the name the HUD's builders and cards use.
+namespace palette = aqar::palette;
 
 // An empty widget (RectTransform only).
 engine::GameObject* Box(const std::string& name, engine::GameObject* parent, glm::vec2 position,

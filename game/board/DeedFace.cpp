@@ -1,4 +1,4 @@
-#include "game/hud/DeedFace.h"
+#include "game/board/DeedFace.h"
 
 #include <string>
 
@@ -7,8 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/Property.h"
-#include "game/hud/FixArabicText.h"
-#include "game/hud/HudWidgets.h"
+#include "game/ui/FixArabicText.h"
+#include "game/ui/HudWidgets.h"
 
 namespace aqar {
 

@@ -1,5 +1,6 @@
 // The strong computer's hands: taps on the lit squares of the selection modes and presses on
-// the trading screen, the same ones a person makes; and the offers it plans.
+// the trading screen, the same ones a person makes; and the offers it plans. They sit beside the
+// screen they press, so the decisions in game/strategy/ stay below the screens that ask them.
 #include <algorithm>
 #include <string>
 

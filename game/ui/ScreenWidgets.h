@@ -9,6 +9,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "game/ui/Palette.h"
+
 namespace engine {
 class Button;
 class GameObject;
@@ -20,15 +22,16 @@ namespace aqar {
 
 class ScreenWidgets {
   public:
+    // The palette's colours under the names the screens use.
     struct Colors {
-        static constexpr glm::vec4 backdrop{0.04f, 0.06f, 0.11f, 0.72f};
-        static constexpr glm::vec4 paper{0.98f, 0.96f, 0.91f, 1.0f};
-        static constexpr glm::vec4 ink{0.13f, 0.14f, 0.18f, 1.0f};
-        static constexpr glm::vec4 gold{0.97f, 0.74f, 0.18f, 1.0f};
-        static constexpr glm::vec4 go{0.18f, 0.62f, 0.34f, 1.0f};
-        static constexpr glm::vec4 stop{0.82f, 0.24f, 0.24f, 1.0f};
-        static constexpr glm::vec4 act{0.19f, 0.42f, 0.84f, 1.0f};
-        static constexpr glm::vec4 white{1.0f, 1.0f, 1.0f, 1.0f};
+        static constexpr glm::vec4 backdrop = palette::kScreenBackdrop;
+        static constexpr glm::vec4 paper = palette::kPaper;
+        static constexpr glm::vec4 ink = palette::kScreenInk;
+        static constexpr glm::vec4 gold = palette::kScreenGold;
+        static constexpr glm::vec4 go = palette::kGo;
+        static constexpr glm::vec4 stop = palette::kScreenStop;
+        static constexpr glm::vec4 act = palette::kScreenAct;
+        static constexpr glm::vec4 white = palette::kWhite;
     };
 
     // An object with a rect, its pivot on the anchor.

@@ -1,4 +1,4 @@
-#include "game/hud/Consts.h"
+#include "game/players/Consts.h"
 
 namespace aqar {
 

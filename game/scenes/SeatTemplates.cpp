@@ -1,5 +1,7 @@
 #include "game/scenes/SeatTemplates.h"
 
+#include <string>
+
 #include <glm/vec4.hpp>
 
 #include "engine/core/GameObject.h"
@@ -13,16 +15,15 @@ namespace aqar {
 namespace {
 struct Seat {
     PlayerType type;
-    const char* name;        // player-facing
-    const char* objectName;  // template name; the instance adds "(Clone)"
+    const char* name;  // player-facing
     glm::vec4 color;
 };
 
 constexpr Seat kSeats[] = {
-    {PlayerType::RED, "الأحمر", "RedPlayer", {0.85f, 0.16f, 0.16f, 1.0f}},
-    {PlayerType::PURPLE, "البنفسجي", "PurplePlayer", {0.56f, 0.22f, 0.78f, 1.0f}},
-    {PlayerType::GREEN, "الأخضر", "GreenPlayer", {0.16f, 0.66f, 0.26f, 1.0f}},
-    {PlayerType::BLUE, "الأزرق", "BluePlayer", {0.16f, 0.42f, 0.92f, 1.0f}},
+    {PlayerType::RED, "الأحمر", {0.85f, 0.16f, 0.16f, 1.0f}},
+    {PlayerType::PURPLE, "البنفسجي", {0.56f, 0.22f, 0.78f, 1.0f}},
+    {PlayerType::GREEN, "الأخضر", {0.16f, 0.66f, 0.26f, 1.0f}},
+    {PlayerType::BLUE, "الأزرق", {0.16f, 0.42f, 0.92f, 1.0f}},
 };
 
 const Seat& SeatOf(PlayerType type) {
@@ -31,14 +32,18 @@ const Seat& SeatOf(PlayerType type) {
     return kSeats[0];
 }
 
+// The template's name; the instance adds "(Clone)".
+std::string ObjectName(const Seat& seat) {
+    return std::string(SeatWord(seat.type)) + "Player";
+}
+
 engine::Template MarkerOf(const Seat& seat) {
     glm::vec4 color = seat.color;
-    return engine::Template(std::string(seat.objectName) + "Flag",
-                            [color](engine::GameObject& root) {
-                                root.AddComponent<MarkerMaterial>(color);
-                                root.GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
-                                MarkerVisual::Add(root, MarkerModel::FLAG);
-                            });
+    return engine::Template(ObjectName(seat) + "Flag", [color](engine::GameObject& root) {
+        root.AddComponent<MarkerMaterial>(color);
+        root.GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+        MarkerVisual::Add(root, MarkerModel::FLAG);
+    });
 }
 }  // namespace
 
@@ -48,7 +53,7 @@ const char* SeatName(PlayerType type) {
 
 engine::Template MakeTokenTemplate(PlayerType type) {
     const Seat& seat = SeatOf(type);
-    return engine::Template(seat.objectName, [&seat](engine::GameObject& root) {
+    return engine::Template(ObjectName(seat), [&seat](engine::GameObject& root) {
         auto* token = root.AddComponent<PlayerBehavior>();
         token->playerName = seat.name;
         token->playerColor = seat.color;
@@ -58,7 +63,7 @@ engine::Template MakeTokenTemplate(PlayerType type) {
         token->numberOfJumps = 1;
         token->duration = 0.3f;
         token->tokenImage =
-            engine::Template(std::string(seat.objectName) + "Image", [](engine::GameObject&) {});
+            engine::Template(ObjectName(seat) + "Image", [](engine::GameObject&) {});
         token->Flag = MarkerOf(seat);
         AddTokenModel(root, seat.color);
     });

@@ -42,7 +42,7 @@ private:
 };
 
 class EngineTest : public testsupport::CleanEngineTest {
-protected:
+  protected:
     void SetUp() override {
         CleanEngineTest::SetUp();
         Journal().clear();

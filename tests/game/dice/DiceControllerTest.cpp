@@ -20,7 +20,8 @@ void ExpectNear(glm::vec3 a, glm::vec3 b, float tolerance, const char* what) {
 using DiceControllerRolls = DiceTest;
 
 // A computer prisoner's jail roll can arrive while its turn's roll is still in the air.
-TEST_F(DiceControllerRolls, ARollAskedWhileTumblingAnnouncesTheStartAgainAndOneResultWithTheLaterFlag) {
+TEST_F(DiceControllerRolls,
+       ARollAskedWhileTumblingAnnouncesTheStartAgainAndOneResultWithTheLaterFlag) {
     dice->OnRollDice(true);
     engine::HeadlessLoop::RunFrames(5);
     const glm::vec3 v1 = dice->die1->rb->velocity(), w1 = dice->die1->rb->angularVelocity();

@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/board/Board.h"
+#include "game/board/EnumNames.h"
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
 #include "game/events/EventData.h"
@@ -69,8 +70,8 @@ json Refs(const std::vector<T*>& list) {
     return out;
 }
 
-const char* Name(Chance_Card_type v) {
-    return v == Chance_Card_type::LUCK ? "LUCK" : "COURT";
+std::string Name(Chance_Card_type v) {
+    return EnumName(v);
 }
 const char* Name(ToBePayed v) {
     switch (v) {

@@ -1,6 +1,7 @@
 #pragma once
 // A picture as plain pixels: rows top to bottom, R, G, B, A bytes, straight alpha.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,10 +14,12 @@ struct SpriteImage {
 
     bool valid() const {
         return width > 0 && height > 0 &&
-               rgba.size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+               rgba.size() ==
+                   static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     }
     const std::uint8_t* Pixel(int x, int y) const {
-        return rgba.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + x) * 4;
+        return rgba.data() +
+               (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4;
     }
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/auction/TokenPicture.h"
+#include "game/board/Payment.h"
 #include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
@@ -65,8 +66,9 @@ void AuctionToken::HideBidding() {
 
 void AuctionToken::Update() {
     if (!player) return;
-    if (player->balance <= bigBidValue && bigBidButton) bigBidButton->interactable = false;
-    if (player->balance <= bidValue && bidButton) bidButton->interactable = false;
+    if (!CanAfford(player->balance, bigBidValue) && bigBidButton)
+        bigBidButton->interactable = false;
+    if (!CanAfford(player->balance, bidValue) && bidButton) bidButton->interactable = false;
 }
 
 void AuctionToken::OnBid() {
@@ -104,9 +106,9 @@ void AuctionToken::HidePaddle() {
 
 void AuctionToken::UpdateBidValues(int nextBigBid, int nextBid) {
     if (!player) return;
-    if (nextBid >= player->balance)
+    if (!CanAfford(player->balance, nextBid))
         DeactivateToken();
-    else if (nextBigBid >= player->balance)
+    else if (!CanAfford(player->balance, nextBigBid))
         DeactivateBigBid();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/board/CardDeck.h"
+#include "game/board/Payment.h"
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
 #include "game/events/EventData.h"
@@ -196,7 +197,7 @@ void Board::HandleChanceCard(PlayerBehavior* player, Chance_Card_type cardType) 
 
 void Board::ForceReduceBalance(PlayerBehavior* player, std::int32_t amount) {
     if (!player) return;
-    if (amount < player->balance) {
+    if (CanAfford(player->balance, amount)) {
         player->TryReduceBalance(amount);
     } else if (GetNetworth(player) <= amount) {
         StartBankruptcy(player);

@@ -26,4 +26,8 @@ glm::vec4 PropertyColorToColor(Property_Color pColor);
 // Enumeration name ("RED"); "NONE" for out-of-range values too.
 const char* PropertyColorName(Property_Color pColor);
 
+// The group's name in Arabic ("الأحمر"); `none` for NONE and out-of-range values, whose wording
+// depends on where it shows.
+const char* PropertyColorCaption(Property_Color pColor, const char* none);
+
 }  // namespace aqar

@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/board/FloatText.h"
 #include "game/board/MarkerMaterial.h"
+#include "game/board/Payment.h"
 #include "game/board/Property.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
@@ -37,7 +38,7 @@ bool SquareBehavior::IsOwnedBy(const PlayerBehavior* player) const {
 }
 
 bool SquareBehavior::CanAffordRent(const PlayerBehavior* player) const {
-    return property && player && property->rent < player->balance;
+    return property && player && CanAfford(player->balance, property->rent);
 }
 
 bool SquareBehavior::IsCorner() const {

@@ -39,8 +39,8 @@ class ContentJson {
         std::string name = String(value, path);
         auto parsed = ParseContentName<E>(name);
         if (!parsed) {
-            Fail(path, "unknown " + std::string(ContentNames<E>::typeName) + " \"" + Shorten(name) +
-                           "\"");
+            Fail(path,
+                 "unknown " + std::string(EnumNames<E>::typeName) + " \"" + Shorten(name) + "\"");
         }
         return *parsed;
     }

@@ -287,8 +287,8 @@ engine::Template MakePlayerHudTemplate(PlayerType slot, glm::vec4 color) {
     // the corners, and a panel over end turn would leave a person no way to end the turn.
     const glm::vec2 anchor{s % 2 == 0 ? 1.0f : 0.0f, s < 2 ? 1.0f : 0.0f};
     const glm::vec2 offset{s % 2 == 0 ? -210.0f : 210.0f, s < 2 ? -90.0f : 300.0f};
-    const char* names[] = {"RedHud", "PurpleHud", "GreenHud", "BlueHud"};
-    return engine::Template(names[s % 4], [anchor, offset, color](GameObject& root) {
+    return engine::Template(std::string(SeatWord(slot)) + "Hud", [anchor, offset,
+                                                                  color](GameObject& root) {
         root.AddComponent<engine::RectTransform>()->Place(offset, {380, 140}, anchor);
         auto* background = root.AddComponent<engine::Image>();
         background->sprite = "round";

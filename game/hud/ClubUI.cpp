@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/board/Payment.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/players/PlayerBehavior.h"
@@ -68,7 +69,7 @@ void ClubUI::OnMembership() {
 void ClubUI::OnPass() {
     if (finished_ || !player) return;
     finished_ = true;
-    if (passAmount < player->balance && OnDestroy) OnDestroy();
+    if (CanAfford(player->balance, passAmount) && OnDestroy) OnDestroy();
     player->ForceReduceBalance(passAmount);
     engine::GameObject::Destroy(gameObject());
 }

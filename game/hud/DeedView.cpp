@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/Property.h"
+#include "game/board/PropertyColor.h"
 #include "game/board/SquareBehavior.h"
 #include "game/hud/HUDManager.h"
 #include "game/players/PlayerBehavior.h"
@@ -39,28 +40,7 @@ const char* RungName(Addon addon) {
 }
 
 const char* GroupName(Property_Color color) {
-    switch (color) {
-        case Property_Color::VIOLET:
-            return "البنفسجي";
-        case Property_Color::GREEN:
-            return "الأخضر";
-        case Property_Color::RED:
-            return "الأحمر";
-        case Property_Color::ORANGE:
-            return "البرتقالي";
-        case Property_Color::PINK:
-            return "الوردي";
-        case Property_Color::CYAN:
-            return "السماوي";
-        case Property_Color::BROWN:
-            return "البني";
-        case Property_Color::WHITE:
-            return "الأبيض";
-        case Property_Color::BLUE:
-            return "الأزرق";
-        default:
-            return "محطة وقود";
-    }
+    return PropertyColorCaption(color, "محطة وقود");
 }
 }  // namespace
 

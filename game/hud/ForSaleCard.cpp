@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/board/DeedFace.h"
+#include "game/board/Payment.h"
 #include "game/board/Property.h"
 #include "game/events/Channels.h"
 #include "game/events/EventData.h"
@@ -74,7 +75,7 @@ void ForSaleCard::BuyPressed() {
     if (finished_ || !currentProperty || !player) return;
     auto data = std::make_shared<OnBuyEventData>();
     data->property = currentProperty;
-    if (currentProperty->price < player->balance) ShowCard();
+    if (CanAfford(player->balance, currentProperty->price)) ShowCard();
     if (OnBuy) OnBuy->Raise(this, Payload::Share(data));
 }
 

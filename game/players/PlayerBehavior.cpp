@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/board/Payment.h"
 #include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
@@ -32,7 +33,7 @@ void PlayerBehavior::ChangeBalance(int amount) {
 }
 
 bool PlayerBehavior::TryReduceBalance(int amount) {
-    if (balance > amount) {
+    if (CanAfford(balance, amount)) {
         ChangeBalance(balance - amount);
         return true;
     }

@@ -22,7 +22,7 @@ enum class SqaureType : std::int32_t {
 };
 
 template <>
-struct ContentNames<SqaureType> {
+struct EnumNames<SqaureType> {
     static constexpr std::string_view typeName = "SqaureType";
     static constexpr std::array<std::pair<std::string_view, SqaureType>, 8> values{{
         {"PROPERTY", SqaureType::PROPERTY},

@@ -3,20 +3,23 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include <glm/glm.hpp>
 
+#include "game/board/EnumNames.h"
 #include "game/ui/FixArabicText.h"
 
 namespace aqar::report {
 
 namespace {
 const std::map<std::string, std::string>& GroupLabels() {
-    static const std::map<std::string, std::string> labels{
-        {"VIOLET", "البنفسجي"},  {"GREEN", "الأخضر"},    {"RED", "الأحمر"},
-        {"ORANGE", "البرتقالي"}, {"PINK", "الوردي"},     {"CYAN", "السماوي"},
-        {"BROWN", "البني"},      {"WHITE", "الأبيض"},    {"BLUE", "الأزرق"},
-        {"NONE", "بلا لون"},     {"GAS", "محطات الوقود"}};
+    static const std::map<std::string, std::string> labels = [] {
+        std::map<std::string, std::string> out{{"GAS", "محطات الوقود"}};
+        for (const auto& [name, color] : EnumNames<Property_Color>::values)
+            out[std::string(name)] = PropertyColorCaption(color, "بلا لون");
+        return out;
+    }();
     return labels;
 }
 
@@ -36,38 +39,17 @@ std::string GroupLabel(const std::string& key) {
 
 std::string GroupColour(const std::string& key) {
     if (key == "GAS") return "#6b7280";
-    for (int c = 0; c <= 9; ++c) {
-        const auto color = static_cast<Property_Color>(c);
-        if (key != PropertyColorName(color)) continue;
-        const glm::vec4 rgba = PropertyColorToColor(color);
-        char text[8];
-        std::snprintf(text, sizeof text, "#%02x%02x%02x", int(std::lround(rgba.r * 255)),
-                      int(std::lround(rgba.g * 255)), int(std::lround(rgba.b * 255)));
-        return text;
-    }
-    return "#000000";
+    const std::optional<Property_Color> color = ParseEnumName<Property_Color>(key);
+    if (!color) return "#000000";
+    const glm::vec4 rgba = PropertyColorToColor(*color);
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", int(std::lround(rgba.r * 255)),
+                  int(std::lround(rgba.g * 255)), int(std::lround(rgba.b * 255)));
+    return text;
 }
 
 std::string SquareTypeKey(SquareType type) {
-    switch (type) {
-        case SquareType::PROPERTY:
-            return "PROPERTY";
-        case SquareType::LUCK:
-            return "LUCK";
-        case SquareType::COURT:
-            return "COURT";
-        case SquareType::GAS_STATION:
-            return "GAS_STATION";
-        case SquareType::CLUB:
-            return "CLUB";
-        case SquareType::PRISON:
-            return "PRISON";
-        case SquareType::BUS:
-            return "BUS";
-        case SquareType::START:
-            return "START";
-    }
-    return "?";
+    return EnumName(type);
 }
 
 std::string SquareLabel(const SquareDef& square) {

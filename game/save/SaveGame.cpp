@@ -1,19 +1,19 @@
 #include "game/save/SaveGame.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
+#include "game/board/EnumNames.h"
 
 namespace aqar {
 
 namespace {
 using nlohmann::json;
-
-const std::vector<std::string> kRungs{"none", "garage", "lounge", "market"};
 
 // Raised by the readers below; FromText turns it into its problem line.
 struct Bad : std::runtime_error {
@@ -103,7 +103,7 @@ void ReadDeeds(const json& root, const std::vector<int>& deedSquares, SaveGame& 
         if (deed.owner >= 0 && save.seats[static_cast<std::size_t>(deed.owner)].out)
             throw Bad("the deed on square " + std::to_string(deed.square) +
                       " belongs to a seat that is not playing");
-        deed.rung = Text(deeds[i], "rung", kRungs);
+        deed.rung = Text(deeds[i], "rung", RungNames());
         deed.mortgaged = Flag(deeds[i], "mortgaged");
         if (deed.owner < 0 && (deed.rung != "none" || deed.mortgaged))
             throw Bad("the bank's deed on square " + std::to_string(deed.square) +
@@ -147,6 +147,20 @@ SaveGame Read(const json& root, const std::string& content, int squareCount,
 }
 
 }  // namespace
+
+const std::vector<std::string>& RungNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& [name, addon] : EnumNames<Addon>::values) {
+            std::string lower(name);
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            out.push_back(lower);
+        }
+        return out;
+    }();
+    return names;
+}
 
 std::string SaveGame::ToText() const {
     json root;

@@ -21,9 +21,13 @@ struct SavedSeat {
 struct SavedDeed {
     int square = 0;
     int owner = -1;             // seat index; -1 the bank
-    std::string rung = "none";  // none, garage, lounge, market
+    std::string rung = "none";  // one of RungNames()
     bool mortgaged = false;
 };
+
+// The addon rungs as a save names them, up the ladder from "none": the addons' names in lower
+// case.
+const std::vector<std::string>& RungNames();
 
 struct SaveGame {
     static constexpr int kFormat = 1;

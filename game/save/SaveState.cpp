@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/board/Board.h"
+#include "game/board/EnumNames.h"
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
 #include "game/players/PlayerBehavior.h"
@@ -16,25 +17,17 @@ namespace aqar {
 namespace {
 
 std::string RungName(Addon addon) {
-    switch (addon) {
-        case Addon::GARAGE:
-            return "garage";
-        case Addon::LOUNGE:
-            return "lounge";
-        case Addon::MARKET:
-            return "market";
-        case Addon::NONE:
-            break;
-    }
-    return "none";
+    const auto& ladder = EnumNames<Addon>::values;
+    for (std::size_t i = 0; i < ladder.size(); ++i)
+        if (ladder[i].second == addon) return RungNames()[i];
+    return RungNames().front();
 }
 
-// Steps up the ladder: none, garage, lounge, market.
+// Steps up the ladder from none.
 int RungStep(const std::string& rung) {
-    if (rung == "garage") return 1;
-    if (rung == "lounge") return 2;
-    if (rung == "market") return 3;
-    return 0;
+    const std::vector<std::string>& names = RungNames();
+    const auto at = std::find(names.begin(), names.end(), rung);
+    return at == names.end() ? 0 : static_cast<int>(at - names.begin());
 }
 
 // Seat indices of the listed players, found by comparing with the seats' tokens: a list may

@@ -71,19 +71,6 @@ glm::vec4 SeatTint(PlayerType type) {
     }
 }
 
-const char* SeatSuffix(PlayerType type) {
-    switch (type) {
-        case PlayerType::RED:
-            return "Red";
-        case PlayerType::PURPLE:
-            return "Purple";
-        case PlayerType::GREEN:
-            return "Green";
-        default:
-            return "Blue";
-    }
-}
-
 engine::Template ButtonTemplate(std::string name, std::string caption, glm::vec4 color) {
     return engine::Template(std::move(name), [caption, color](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>()->sizeDelta = {240, 72};
@@ -137,7 +124,7 @@ engine::Template MakeAuctionManagerTemplate() {
 }
 
 engine::Template MakeAuctionTokenTemplate(PlayerType type) {
-    std::string name = std::string("AuctionToken") + SeatSuffix(type);
+    std::string name = std::string("AuctionToken") + SeatWord(type);
     return engine::Template(std::move(name), [type](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>()->sizeDelta = {300, 360};
         Listen(root, {Channels::OnBid, Channels::OnUpdateBidValues});

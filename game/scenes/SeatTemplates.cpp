@@ -1,5 +1,7 @@
 #include "game/scenes/SeatTemplates.h"
 
+#include <string>
+
 #include <glm/vec4.hpp>
 
 #include "engine/core/GameObject.h"
@@ -11,20 +13,24 @@
 namespace aqar {
 
 namespace {
+// The template's name; the instance adds "(Clone)".
+std::string ObjectName(const Seat& seat) {
+    return std::string(SeatWord(seat.type)) + "Player";
+}
+
 engine::Template MarkerOf(const Seat& seat) {
     glm::vec4 color = seat.color;
-    return engine::Template(std::string(seat.objectName) + "Flag",
-                            [color](engine::GameObject& root) {
-                                root.AddComponent<MarkerMaterial>(color);
-                                root.GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
-                                MarkerVisual::Add(root, MarkerModel::FLAG);
-                            });
+    return engine::Template(ObjectName(seat) + "Flag", [color](engine::GameObject& root) {
+        root.AddComponent<MarkerMaterial>(color);
+        root.GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+        MarkerVisual::Add(root, MarkerModel::FLAG);
+    });
 }
 }  // namespace
 
 engine::Template MakeTokenTemplate(PlayerType type) {
     const Seat& seat = SeatOf(type);
-    return engine::Template(seat.objectName, [&seat](engine::GameObject& root) {
+    return engine::Template(ObjectName(seat), [&seat](engine::GameObject& root) {
         auto* token = root.AddComponent<PlayerBehavior>();
         token->playerName = seat.name;
         token->playerColor = seat.color;
@@ -34,7 +40,7 @@ engine::Template MakeTokenTemplate(PlayerType type) {
         token->numberOfJumps = 1;
         token->duration = 0.3f;
         token->tokenImage =
-            engine::Template(std::string(seat.objectName) + "Image", [](engine::GameObject&) {});
+            engine::Template(ObjectName(seat) + "Image", [](engine::GameObject&) {});
         token->Flag = MarkerOf(seat);
         AddTokenModel(root, seat.color);
     });

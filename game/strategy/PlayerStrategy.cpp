@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "game/board/Payment.h"
 #include "game/board/Property.h"
 #include "game/players/PlayerBehavior.h"
 
@@ -37,19 +38,19 @@ const std::vector<Property*>* GroupOf(const ColorGroups& groups, Property_Color 
 ForSaleOption PlayerStrategy::ChooseLandedOnUnclaimed(const PlayerBehavior* player,
                                                       const Property* property) {
     if (!player || !property) return ForSaleOption::CANCEL;
-    return player->balance > property->price ? ForSaleOption::BUY : ForSaleOption::CANCEL;
+    return CanAfford(player->balance, property->price) ? ForSaleOption::BUY : ForSaleOption::CANCEL;
 }
 
 ClubOption PlayerStrategy::ChooseClub(const PlayerBehavior* player, bool allowMembership,
                                       int membershipAmount) {
     if (!player) return ClubOption::PASS;
-    return allowMembership && player->balance > membershipAmount ? ClubOption::MEMBERSHIP
-                                                                 : ClubOption::PASS;
+    return allowMembership && CanAfford(player->balance, membershipAmount) ? ClubOption::MEMBERSHIP
+                                                                           : ClubOption::PASS;
 }
 
 JailOption PlayerStrategy::ChooseJail(const PlayerBehavior* player, int bailAmount) {
     if (!player) return JailOption::ROLL;
-    return player->balance > bailAmount ? JailOption::PAY : JailOption::ROLL;
+    return CanAfford(player->balance, bailAmount) ? JailOption::PAY : JailOption::ROLL;
 }
 
 TradeeOption PlayerStrategy::ChooseTradeeAction(const PlayerBehavior*, const PlayerBehavior*,
@@ -66,8 +67,8 @@ AuctionOption PlayerStrategy::ChooseAuctionBid(const PlayerBehavior* player,
     int limit = static_cast<int>(static_cast<double>(property->price) * 0.7);
     if (highestBidder && highestBidder->playerName == player->playerName)
         return AuctionOption::NO_BID;
-    if (limit >= bigBid && player->balance > bigBid) return AuctionOption::BIG_BID;
-    if (limit >= bid && player->balance > bid) return AuctionOption::BID;
+    if (limit >= bigBid && CanAfford(player->balance, bigBid)) return AuctionOption::BIG_BID;
+    if (limit >= bid && CanAfford(player->balance, bid)) return AuctionOption::BID;
     return AuctionOption::NO_BID;
 }
 

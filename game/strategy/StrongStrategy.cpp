@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/board/Payment.h"
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
 #include "game/events/EventData.h"
@@ -28,7 +29,7 @@ bool IsProperty(const SquareBehavior* s) {
 // computer is asked what its own strategy would answer to that bid.
 bool StrongStrategy::AuctionReachesPrice(const TableView& view, const Property& property) const {
     for (const PlayerBehavior* rival : view.rivals) {
-        if (rival->balance <= property.price) continue;
+        if (!CanAfford(rival->balance, property.price)) continue;
         if (!rival->isComputer) return true;
         if (ComputerStrategy::For(rival).ChooseAuctionBid(rival, view.me, &property,
                                                           property.price + 19, property.price,
@@ -52,7 +53,7 @@ ForSaleOption StrongStrategy::ChooseLandedOnUnclaimed(const PlayerBehavior* play
     // a plain deed must leave well over the reserve, one that decides a group only the reserve.
     const int reserve = view.Reserve();
     const int keep = key ? reserve + reserve / 4 : reserve * 5 / 2;
-    if (player->balance > property->price && player->balance - property->price > keep)
+    if (CanAfford(player->balance, property->price) && player->balance - property->price > keep)
         return ForSaleOption::BUY;
     return ForSaleOption::AUCTION;
 }
@@ -66,7 +67,7 @@ ClubOption StrongStrategy::ChooseClub(const PlayerBehavior* player, bool allowMe
 }
 
 JailOption StrongStrategy::ChooseJail(const PlayerBehavior* player, int bailAmount) {
-    if (!player || player->balance <= bailAmount) return JailOption::ROLL;
+    if (!player || !CanAfford(player->balance, bailAmount)) return JailOption::ROLL;
     const TableView view = TableView::Of(player);
     const bool builtUp = view.RivalAddons() >= kBuiltUpAddons || view.UnownedDeeds() == 0;
     // Early means half the deeds still for sale: moving on is worth the bail while they last.
@@ -103,13 +104,14 @@ AuctionOption StrongStrategy::ChooseAuctionBid(const PlayerBehavior* player,
     if (!player || !property) return AuctionOption::NO_BID;
     if (highestBidder == player) return AuctionOption::NO_BID;
     // The first bid starts the clock, so an auction never waits for ever.
-    if (!highestBidder) return player->balance > bid ? AuctionOption::BID : AuctionOption::NO_BID;
+    if (!highestBidder)
+        return CanAfford(player->balance, bid) ? AuctionOption::BID : AuctionOption::NO_BID;
     const TableView view = TableView::Of(player);
     const int worth = view.DeedWorth(view.SquareOf(property), player);
     // A deed won at auction comes below its worth: the whole purse may go for it.
-    const int ceiling = std::min(worth, player->balance - 1);
-    if (bigBid <= ceiling && player->balance > bigBid) return AuctionOption::BIG_BID;
-    if (bid <= ceiling && player->balance > bid) return AuctionOption::BID;
+    const int ceiling = std::min(worth, LargestAffordable(player->balance));
+    if (bigBid <= ceiling && CanAfford(player->balance, bigBid)) return AuctionOption::BIG_BID;
+    if (bid <= ceiling && CanAfford(player->balance, bid)) return AuctionOption::BID;
     return AuctionOption::NO_BID;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "game/board/Addon.h"
 #include "game/board/Board.h"
+#include "game/board/Payment.h"
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
 #include "game/players/PlayerBehavior.h"
@@ -214,9 +215,9 @@ int TableView::RentAt(const Property& deed, int rent) const {
     if (rivals.empty()) return 0;
     int total = 0;
     for (const PlayerBehavior* p : rivals) {
-        if (p->balance > rent)
+        if (CanAfford(p->balance, rent))
             total += rent;
-        else if (p->balance <= deed.rent)
+        else if (!CanAfford(p->balance, deed.rent))
             total += deed.rent;
     }
     return total / static_cast<int>(rivals.size());

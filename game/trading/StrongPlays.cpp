@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
+#include "game/board/Payment.h"
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
 #include "game/players/PlayerBehavior.h"
@@ -126,7 +127,7 @@ bool StrongStrategy::PlanOffer(const TableView& view, Offer& offer) const {
         const int theirLoss = -view.TradeGain(holder, me, {}, wanted);
         plan.pay = std::max(0, theirLoss + Sweetener(theirLoss));
         const int surplus = view.TradeGain(me, holder, wanted, {}) - plan.pay;
-        if (plan.pay >= me->balance || me->balance - plan.pay < view.Reserve()) continue;
+        if (!CanAfford(me->balance, plan.pay) || me->balance - plan.pay < view.Reserve()) continue;
         if (surplus <= bestSurplus || Tried(plan)) continue;
         bestSurplus = surplus;
         offer = plan;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/auction/TokenPicture.h"
+#include "game/board/Payment.h"
 #include "game/board/SquareBehavior.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEventListener.h"
@@ -91,7 +92,7 @@ void TradingPanel::OnMoneyButtonClick() {
     if (!screen) return;
     engine::GameObject* copy = moneySlider.Instantiate(screen);
     if (auto* chooser = copy ? copy->GetComponent<MoneySlider>() : nullptr)
-        chooser->Setup(amount, static_cast<float>(player->balance - 1), isTradee);
+        chooser->Setup(amount, static_cast<float>(LargestAffordable(player->balance)), isTradee);
 }
 
 void TradingPanel::AddProperty(SquareBehavior* square) {

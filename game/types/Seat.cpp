@@ -4,10 +4,10 @@ namespace aqar {
 
 namespace {
 constexpr Seat kSeats[] = {
-    {PlayerType::RED, "الأحمر", "RedPlayer", {0.85f, 0.16f, 0.16f, 1.0f}},
-    {PlayerType::PURPLE, "البنفسجي", "PurplePlayer", {0.56f, 0.22f, 0.78f, 1.0f}},
-    {PlayerType::GREEN, "الأخضر", "GreenPlayer", {0.16f, 0.66f, 0.26f, 1.0f}},
-    {PlayerType::BLUE, "الأزرق", "BluePlayer", {0.16f, 0.42f, 0.92f, 1.0f}},
+    {PlayerType::RED, "الأحمر", {0.85f, 0.16f, 0.16f, 1.0f}},
+    {PlayerType::PURPLE, "البنفسجي", {0.56f, 0.22f, 0.78f, 1.0f}},
+    {PlayerType::GREEN, "الأخضر", {0.16f, 0.66f, 0.26f, 1.0f}},
+    {PlayerType::BLUE, "الأزرق", {0.16f, 0.42f, 0.92f, 1.0f}},
 };
 }  // namespace
 

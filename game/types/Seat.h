@@ -1,6 +1,6 @@
 #pragma once
 // The four seats in PlayerType order: the player-facing name, by which players are found (so
-// the four differ), the name of the seat's template and its colour.
+// the four differ), and its colour. The seat's word in object names is SeatWord.
 
 #include <glm/vec4.hpp>
 
@@ -10,8 +10,7 @@ namespace aqar {
 
 struct Seat {
     PlayerType type;
-    const char* name;        // player-facing
-    const char* objectName;  // template name; the instance adds "(Clone)"
+    const char* name;  // player-facing
     glm::vec4 color;
 };
 

@@ -11,20 +11,12 @@ if(NOT DEFINED STATUS)
   set(STATUS 0)
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/../support/CheckRun.cmake)
+
 function(run_into dir)
   file(REMOVE_RECURSE ${dir})
   file(REMOVE_RECURSE ${dir}-again)
-  execute_process(COMMAND ${PROGRAM} simulate ${args} --report ${dir}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status STREQUAL "${STATUS}")
-    message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstdout: ${out}\nstderr: ${err}")
-  endif()
-  if(DEFINED ERR_CONTAINS)
-    string(FIND "${err}" "${ERR_CONTAINS}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "stderr was [${err}], expected it to hold [${ERR_CONTAINS}]")
-    endif()
-  endif()
+  aqar_check_run(${PROGRAM} simulate ${args} --report ${dir})
 endfunction()
 
 if(FOREIGN)

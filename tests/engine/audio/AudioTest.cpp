@@ -8,23 +8,24 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "support/CleanEngine.h"
 
 namespace {
 
 using engine::Audio;
 using engine::PlayOptions;
 
-class AudioTest : public ::testing::Test {
+class AudioTest : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
+        CleanEngineTest::SetUp();
         Audio::Clear();
         shortSound = Audio::AddClip(engine::Synth::ToClip("short", engine::Synth::Silence(0.05f)));
         longSound = Audio::AddClip(engine::Synth::ToClip("long", engine::Synth::Silence(1.2f)));
     }
     void TearDown() override {
         Audio::Clear();
-        engine::Engine::Reset();
+        CleanEngineTest::TearDown();
     }
     void Attach() { Audio::Attach(std::make_unique<audiotest::FakeDevice>(journal)); }
     static void Frames(int n) {

@@ -10,7 +10,9 @@
 
 using coretest::EngineTest;
 
-TEST_F(EngineTest, GameTimeFollowsTheTimeScale) {
+using Clock = EngineTest;
+
+TEST_F(Clock, GameTimeFollowsTheTimeScale) {
     engine::HeadlessLoop::RunFrames(60);
     EXPECT_NEAR(engine::Time::time(), 1.0f, 1e-4f);
     engine::Time::SetTimeScale(3);
@@ -30,21 +32,21 @@ TEST_F(EngineTest, GameTimeFollowsTheTimeScale) {
 }
 
 // Four hours of 1/60-s frames: a float running sum would be off by seconds by then.
-TEST_F(EngineTest, GameTimeStaysExactOverALongSession) {
+TEST_F(Clock, GameTimeStaysExactOverALongSession) {
     const long frames = 4L * 3600 * 60;
     for (long i = 0; i < frames; ++i) engine::Time::BeginFrame(1.0f / 60);
     EXPECT_NEAR(engine::Time::time(), 4.0f * 3600, 0.01f);
     EXPECT_NEAR(engine::Time::unscaledTime(), 4.0f * 3600, 0.01f);
 }
 
-TEST_F(EngineTest, RunUntilStopsWhenTheConditionHolds) {
+TEST_F(Clock, RunUntilStopsWhenTheConditionHolds) {
     EXPECT_TRUE(engine::HeadlessLoop::RunUntil([] { return engine::Time::frameCount() >= 10; }, 100));
     EXPECT_EQ(engine::Time::frameCount(), 10);
     EXPECT_FALSE(engine::HeadlessLoop::RunUntil([] { return false; }, 5));
     EXPECT_EQ(engine::Time::frameCount(), 15);
 }
 
-TEST_F(EngineTest, RunSecondsCoversTheTimeAndIgnoresImpossibleSpans) {
+TEST_F(Clock, RunSecondsCoversTheTimeAndIgnoresImpossibleSpans) {
     engine::HeadlessLoop::RunSeconds(1.0f);
     EXPECT_EQ(engine::Time::frameCount(), 60);
     engine::HeadlessLoop::RunSeconds(0.01f);

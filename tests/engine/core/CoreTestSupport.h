@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "support/CleanEngine.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -40,16 +41,11 @@ private:
     void Note(const char* hook) { Journal().push_back(tag + "." + hook); }
 };
 
-class EngineTest : public ::testing::Test {
-protected:
+class EngineTest : public testsupport::CleanEngineTest {
+  protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
+        CleanEngineTest::SetUp();
         Journal().clear();
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
     }
     static void Frame() { engine::Engine::Frame(1.0f / 60.0f); }
     static std::vector<std::string> Take() {

@@ -23,7 +23,9 @@ Recorder* Make(const char* tag, GameObject* parent = nullptr) {
 
 }  // namespace
 
-TEST_F(EngineTest, AnUpdateSeesWhatEarlierUpdatesEnabledOrDisabled) {
+using FrameWalk = EngineTest;
+
+TEST_F(FrameWalk, AnUpdateSeesWhatEarlierUpdatesEnabledOrDisabled) {
     Recorder* a = Make("a");
     Recorder* b = Make("b");
     Recorder* c = Make("c");
@@ -43,7 +45,7 @@ TEST_F(EngineTest, AnUpdateSeesWhatEarlierUpdatesEnabledOrDisabled) {
     EXPECT_EQ(Take(), (Lines{"a.Update", "c.Update"}));
 }
 
-TEST_F(EngineTest, ComponentsThatGoLiveLateStartAtTheNextFrame) {
+TEST_F(FrameWalk, ComponentsThatGoLiveLateStartAtTheNextFrame) {
     Recorder* off = Make("off");
     off->SetEnabled(false);
     GameObject* asleep = GameObject::Create("asleep");
@@ -67,7 +69,7 @@ TEST_F(EngineTest, ComponentsThatGoLiveLateStartAtTheNextFrame) {
 
 // Many objects made under the one being walked, and its own destruction, leave the walk sound
 // (run under the address sanitizer this catches a walk over moved or freed storage).
-TEST_F(EngineTest, ObjectsMadeOrDestroyedDuringTheWalkLeaveItSound) {
+TEST_F(FrameWalk, ObjectsMadeOrDestroyedDuringTheWalkLeaveItSound) {
     GameObject* board = GameObject::Create("board");
     Recorder* first = Make("first", board);
     Make("second", board);

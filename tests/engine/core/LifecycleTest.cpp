@@ -9,8 +9,10 @@ using coretest::Recorder;
 using engine::GameObject;
 using Lines = std::vector<std::string>;
 
+using ComponentLifecycle = EngineTest;
+
 // The order written down in docs/engine.md, pinned end to end.
-TEST_F(EngineTest, LifecycleOrderAcrossFramesMatchesTheDocumentedOrder) {
+TEST_F(ComponentLifecycle, LifecycleOrderAcrossFramesMatchesTheDocumentedOrder) {
     engine::Template tree("Tree", [](GameObject& root) {
         root.AddComponent<Recorder>("root");
         GameObject* child = GameObject::Create("child", &root);
@@ -55,7 +57,7 @@ TEST_F(EngineTest, LifecycleOrderAcrossFramesMatchesTheDocumentedOrder) {
                              "late.OnDestroy", "child.OnDestroy"}));
 }
 
-TEST_F(EngineTest, ComponentsOnInactiveObjectsWaitForActivation) {
+TEST_F(ComponentLifecycle, ComponentsOnInactiveObjectsWaitForActivation) {
     GameObject* parent = GameObject::Create("parent");
     parent->SetActive(false);
     GameObject* child = GameObject::Create("child", parent);
@@ -71,7 +73,7 @@ TEST_F(EngineTest, ComponentsOnInactiveObjectsWaitForActivation) {
     EXPECT_EQ(Take(), (Lines{"child.OnDisable", "child.OnEnable"}));
 }
 
-TEST_F(EngineTest, DisabledComponentIsAwakeButNeitherEnabledNorUpdated) {
+TEST_F(ComponentLifecycle, DisabledComponentIsAwakeButNeitherEnabledNorUpdated) {
     engine::Template t("T", [](GameObject& root) {
         root.AddComponent<Recorder>("off")->SetEnabled(false);
     });
@@ -80,7 +82,7 @@ TEST_F(EngineTest, DisabledComponentIsAwakeButNeitherEnabledNorUpdated) {
     EXPECT_EQ(Take(), (Lines{"off.Awake"}));
 }
 
-TEST_F(EngineTest, SceneLoadUnloadsTheOldSceneBeforeTheNewOneStarts) {
+TEST_F(ComponentLifecycle, SceneLoadUnloadsTheOldSceneBeforeTheNewOneStarts) {
     engine::SceneManager::RegisterScene("A", [](engine::SceneBuild&) {
         GameObject::Create("a")->AddComponent<Recorder>("a");
     });
@@ -106,19 +108,18 @@ TEST_F(EngineTest, SceneLoadUnloadsTheOldSceneBeforeTheNewOneStarts) {
     EXPECT_EQ(GameObject::Find("a"), nullptr);
 }
 
-TEST_F(EngineTest, UnknownScenesAreRefusedWithALogLine) {
-    engine::LogCapture log;
-    engine::Log::SetPrinting(false);
+TEST_F(ComponentLifecycle, UnknownScenesAreRefusedWithALogLine) {
+    ExpectErrorLine("Scene 'Nowhere' is not registered");
+    ExpectErrorLine("Scene build index 5 is out of range");
+    ExpectErrorLine("Scene build index -1 is out of range");
     EXPECT_FALSE(engine::SceneManager::LoadScene("Nowhere"));
     EXPECT_FALSE(engine::SceneManager::LoadScene(5));
     EXPECT_EQ(engine::SceneManager::LoadSceneAsync(-1), nullptr);
-    engine::Log::SetPrinting(true);
-    EXPECT_EQ(log.Count("Scene"), 3);
     Frame();
     EXPECT_EQ(engine::SceneManager::ActiveScene()->name(), "Untitled");
 }
 
-TEST_F(EngineTest, BackgroundLoadReportsProgressThenActivates) {
+TEST_F(ComponentLifecycle, BackgroundLoadReportsProgressThenActivates) {
     int built = 0;
     engine::SceneManager::RegisterScene("Big", [&](engine::SceneBuild& build) {
         for (int i = 0; i < 3; ++i)
@@ -149,7 +150,7 @@ TEST_F(EngineTest, BackgroundLoadReportsProgressThenActivates) {
     EXPECT_NE(GameObject::Find("part2"), nullptr);
 }
 
-TEST_F(EngineTest, TemplatesInstantiatedWhileASceneIsBuiltWaitForTheScene) {
+TEST_F(ComponentLifecycle, TemplatesInstantiatedWhileASceneIsBuiltWaitForTheScene) {
     engine::Template token("Token", [](GameObject& root) { root.AddComponent<Recorder>("token"); });
     engine::SceneManager::RegisterScene("Board", [&](engine::SceneBuild&) {
         GameObject* board = GameObject::Create("board");

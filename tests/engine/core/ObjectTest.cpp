@@ -21,7 +21,9 @@ public:
 class Other : public engine::Component {};
 }  // namespace
 
-TEST_F(EngineTest, HandlesReadEmptyOnlyAfterTheFrameOfDestruction) {
+using Objects = EngineTest;
+
+TEST_F(Objects, HandlesReadEmptyOnlyAfterTheFrameOfDestruction) {
     GameObject* o = GameObject::Create("o");
     auto* m = o->AddComponent<Marker>(1);
     engine::Handle<GameObject> object = o->GetHandle();
@@ -42,7 +44,7 @@ TEST_F(EngineTest, HandlesReadEmptyOnlyAfterTheFrameOfDestruction) {
     Frame();
 }
 
-TEST_F(EngineTest, DestroyingAParentTakesItsChildrenAndChildHandlesExpire) {
+TEST_F(Objects, DestroyingAParentTakesItsChildrenAndChildHandlesExpire) {
     GameObject* parent = GameObject::Create("parent");
     GameObject* child = GameObject::Create("child", parent);
     auto childHandle = child->GetHandle();
@@ -52,7 +54,7 @@ TEST_F(EngineTest, DestroyingAParentTakesItsChildrenAndChildHandlesExpire) {
     EXPECT_FALSE(childHandle);
 }
 
-TEST_F(EngineTest, TemplatesAreNamedCloneAndCreatedBeforeInstantiateReturns) {
+TEST_F(Objects, TemplatesAreNamedCloneAndCreatedBeforeInstantiateReturns) {
     engine::Template card("ForSaleCard", [](GameObject& root) {
         root.AddComponent<Recorder>("card");
         GameObject::Create("Button", &root);
@@ -66,14 +68,11 @@ TEST_F(EngineTest, TemplatesAreNamedCloneAndCreatedBeforeInstantiateReturns) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(parent->childCount(), 2);
     EXPECT_NE(parent->FindChild("ForSaleCard(Clone)/Button"), nullptr);
-    engine::LogCapture log;
-    engine::Log::SetPrinting(false);
+    ExpectErrorLine("empty template");
     EXPECT_EQ(engine::Template().Instantiate(), nullptr);
-    engine::Log::SetPrinting(true);
-    EXPECT_TRUE(log.Contains("empty template"));
 }
 
-TEST_F(EngineTest, SearchesGoDepthFirstInHierarchyOrder) {
+TEST_F(Objects, SearchesGoDepthFirstInHierarchyOrder) {
     GameObject* root = GameObject::Create("root");
     GameObject* a = GameObject::Create("a", root);
     GameObject* a1 = GameObject::Create("a1", a);
@@ -102,7 +101,7 @@ TEST_F(EngineTest, SearchesGoDepthFirstInHierarchyOrder) {
     EXPECT_EQ(b->GetSiblingIndex(), 1);
 }
 
-TEST_F(EngineTest, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
+TEST_F(Objects, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
     GameObject* p = GameObject::Create("p");
     p->GetTransform().SetLocalPosition({10, 0, 0});
     p->GetTransform().SetLocalEulerAngles({0, 90, 0});

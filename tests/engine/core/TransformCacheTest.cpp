@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "support/CleanEngine.h"
 
 namespace {
 using engine::GameObject;
@@ -40,10 +41,10 @@ void ExpectFresh(const Transform& t) {
               glm::vec3(glm::inverse(ChainMatrix(t)) * glm::vec4(probe, 1)));
 }
 
-class TransformCache : public ::testing::Test {
+class TransformCache : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
+        CleanEngineTest::SetUp();
         top = GameObject::Create("top");
         mid = GameObject::Create("mid", top);
         leaf = GameObject::Create("leaf", mid);
@@ -54,7 +55,6 @@ class TransformCache : public ::testing::Test {
         leaf->GetTransform().SetLocalPosition({0.5f, -1, 4});
         other->GetTransform().SetLocalEulerAngles({0, 45, 0});
     }
-    void TearDown() override { engine::Engine::Reset(); }
     GameObject *top = nullptr, *mid = nullptr, *leaf = nullptr, *other = nullptr;
 };
 

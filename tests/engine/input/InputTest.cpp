@@ -3,14 +3,13 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "support/CleanEngine.h"
 
 using engine::Input;
 using engine::KeyCode;
 
-class InputTest : public ::testing::Test {
+class InputTest : public testsupport::CleanEngineTest {
   protected:
-    void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
     static void Frame() { engine::Engine::Frame(1.0f / 60); }
 };
 

@@ -11,19 +11,15 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/CleanEngine.h"
 
 namespace physicstest {
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
+        CleanEngineTest::SetUp();
         engine::Random::InitState(1234);
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
     }
 
   public:

@@ -14,7 +14,9 @@ std::string HitBelow(glm::vec3 origin) {
     return hit ? hit->gameObject->GetName() : "nothing";
 }
 
-TEST_F(PhysicsTest, EachSceneHasItsOwnWorldDroppedWhenAnotherLoads) {
+using SceneWorlds = PhysicsTest;
+
+TEST_F(SceneWorlds, EachSceneHasItsOwnWorldDroppedWhenAnotherLoads) {
     SceneManager::RegisterScene("A", [](engine::SceneBuild&) {
         StaticBox("BoxA", {0, 0, 0}, glm::vec3(1));
     });
@@ -39,7 +41,7 @@ TEST_F(PhysicsTest, EachSceneHasItsOwnWorldDroppedWhenAnotherLoads) {
     EXPECT_EQ(PhysicsWorld::worldCount(), 0);
 }
 
-TEST_F(PhysicsTest, KeptBodyLandsOnTheNextScenesFloor) {
+TEST_F(SceneWorlds, KeptBodyLandsOnTheNextScenesFloor) {
     SceneManager::RegisterScene("Sky", [](engine::SceneBuild&) {});
     SceneManager::RegisterScene("Ground", [](engine::SceneBuild&) { Floor(); });
     SceneManager::LoadScene("Sky");
@@ -58,7 +60,7 @@ TEST_F(PhysicsTest, KeptBodyLandsOnTheNextScenesFloor) {
     EXPECT_NEAR(die->position().y, 0.5f, 0.02f);
 }
 
-TEST_F(PhysicsTest, GravityAndSleepDelayAreRunWideUntilReset) {
+TEST_F(SceneWorlds, GravityAndSleepDelayAreRunWideUntilReset) {
     engine::Rigidbody* body = Body("Puck", {0, 0, 0});
     Physics::SetGravity({2, 0, 0});
     Physics::SetGravity({std::nanf(""), 0, 0});

@@ -23,7 +23,9 @@ Rigidbody* SettledBox() {
     return body;
 }
 
-TEST_F(PhysicsTest, StillWorldPassesStepsWithoutSimulating) {
+using QuietWorld = PhysicsTest;
+
+TEST_F(QuietWorld, StillWorldPassesStepsWithoutSimulating) {
     Rigidbody* body = SettledBox();
     PhysicsWorld* world = ActiveWorld();
     const long simulated = world->simulatedStepCount(), steps = world->stepCount();
@@ -36,7 +38,7 @@ TEST_F(PhysicsTest, StillWorldPassesStepsWithoutSimulating) {
     EXPECT_EQ(body->transform().position(), rest);
 }
 
-TEST_F(PhysicsTest, AnythingThatMovesABodyWakesTheWorld) {
+TEST_F(QuietWorld, AnythingThatMovesABodyWakesTheWorld) {
     // clang-format off
     const std::vector<std::pair<std::string, std::function<void(Rigidbody&)>>> wakers = {
         {"force", [](Rigidbody& b) { b.AddForce({0, 400, 0}); }},
@@ -66,7 +68,7 @@ TEST_F(PhysicsTest, AnythingThatMovesABodyWakesTheWorld) {
     }
 }
 
-TEST_F(PhysicsTest, KinematicBodyMovedByHandWakesTheWorldAndRestsAgain) {
+TEST_F(QuietWorld, KinematicBodyMovedByHandWakesTheWorldAndRestsAgain) {
     Rigidbody* body = SettledBox();
     body->SetKinematic(true);
     Frames(3);
@@ -87,7 +89,7 @@ TEST_F(PhysicsTest, KinematicBodyMovedByHandWakesTheWorldAndRestsAgain) {
 
 // A static collider moved by code while the world sleeps stands where it was put: a ray
 // finds it there, and a body dropped on it lands on it there.
-TEST_F(PhysicsTest, StaticMovedWhileTheWorldSleepsIsMetAtItsNewPlace) {
+TEST_F(QuietWorld, StaticMovedWhileTheWorldSleepsIsMetAtItsNewPlace) {
     Rigidbody* box = SettledBox();
     GameObject* holder = GameObject::Create("Holder");
     GameObject* shelf = StaticBox("Shelf", {0, 2, 0}, {2, 0.2f, 2}, holder);
@@ -164,7 +166,7 @@ std::vector<float> ThrowsWithPauses(bool passQuietSteps) {
     return out;
 }
 
-TEST_F(PhysicsTest, PassedQuietStepsLeaveLaterThrowsBitForBit) {
+TEST_F(QuietWorld, PassedQuietStepsLeaveLaterThrowsBitForBit) {
     const std::vector<float> simulated = ThrowsWithPauses(false);
     const long allSteps = ActiveWorld()->simulatedStepCount();
     const std::vector<float> passed = ThrowsWithPauses(true);

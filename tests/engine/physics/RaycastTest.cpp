@@ -16,7 +16,9 @@ std::string HitName(glm::vec3 origin, glm::vec3 direction = {0, -1, 0},
     return hit ? hit->gameObject->GetName() : "nothing";
 }
 
-TEST_F(PhysicsTest, RayReportsTheNearestColliderWithPointNormalAndDistance) {
+using Raycasts = PhysicsTest;
+
+TEST_F(Raycasts, RayReportsTheNearestColliderWithPointNormalAndDistance) {
     StaticBox("Low", {0, 0, 0}, {2, 1, 2});
     StaticBox("High", {0, 2, 0}, {1, 1, 1});
     auto hit = Physics::Raycast({0.2f, 10, -0.3f}, {0, -2, 0});  // any length of direction
@@ -31,7 +33,7 @@ TEST_F(PhysicsTest, RayReportsTheNearestColliderWithPointNormalAndDistance) {
     EXPECT_EQ(HitName({0.8f, 10, 0}), "Low");
 }
 
-TEST_F(PhysicsTest, RayFindsNothingOutOfReachOrWithBadArguments) {
+TEST_F(Raycasts, RayFindsNothingOutOfReachOrWithBadArguments) {
     StaticBox("Box", {0, 0, 0}, {1, 1, 1});
     const float nan = std::nanf("");
     struct Case {
@@ -57,7 +59,7 @@ TEST_F(PhysicsTest, RayFindsNothingOutOfReachOrWithBadArguments) {
         EXPECT_EQ(HitName(c.origin, c.direction, c.maxDistance), c.expected) << c.what;
 }
 
-TEST_F(PhysicsTest, IgnoreRaycastLayerIsSkippedByDefaultRays) {
+TEST_F(Raycasts, IgnoreRaycastLayerIsSkippedByDefaultRays) {
     StaticBox("Square", {0, 0, 0}, {1, 0.2f, 1});
     GameObject* wall = StaticBox("Wall", {0, 1, 0}, {0.2f, 2, 4});
     wall->GetComponent<BoxCollider>()->SetLayer(Physics::kIgnoreRaycastLayer);
@@ -73,7 +75,7 @@ TEST_F(PhysicsTest, IgnoreRaycastLayerIsSkippedByDefaultRays) {
     EXPECT_EQ(HitName({0, 2.5f, 0}, {0, -1, 0}, Physics::kInfinity, 0), "nothing");
 }
 
-TEST_F(PhysicsTest, StaticCollidersFollowTheirTransforms) {
+TEST_F(Raycasts, StaticCollidersFollowTheirTransforms) {
     GameObject* board = GameObject::Create("Board");
     GameObject* square = StaticBox("Square", {0, 0, 0}, {2, 0.2f, 0.4f}, board);
     EXPECT_EQ(HitName({0.9f, 5, 0}), "Square");
@@ -96,7 +98,7 @@ TEST_F(PhysicsTest, StaticCollidersFollowTheirTransforms) {
     EXPECT_EQ(HitName({10, 5, -6}), "Square");
 }
 
-TEST_F(PhysicsTest, RayNamesTheColliderOfABodyItHit) {
+TEST_F(Raycasts, RayNamesTheColliderOfABodyItHit) {
     Floor();
     GameObject* die = GameObject::Create("Die");
     die->GetTransform().SetPosition({0, 1, 0});
@@ -119,7 +121,7 @@ TEST_F(PhysicsTest, RayNamesTheColliderOfABodyItHit) {
     EXPECT_EQ(HitName({-1, 5, 0}), "Die");
 }
 
-TEST_F(PhysicsTest, RayMeetsABodyWhereItCameToRest) {
+TEST_F(Raycasts, RayMeetsABodyWhereItCameToRest) {
     Floor();
     engine::Rigidbody* body = Body("Die", {3, 4, 0});
     body->SetVelocity({-2, 0, 0});

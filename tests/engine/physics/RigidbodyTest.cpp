@@ -14,7 +14,9 @@ using engine::Rigidbody;
 
 constexpr float kDt = 1.0f / 60.0f;
 
-TEST_F(PhysicsTest, BodyFallsAndSleepsOnTheFloor) {
+using Rigidbodies = PhysicsTest;
+
+TEST_F(Rigidbodies, BodyFallsAndSleepsOnTheFloor) {
     Floor();
     Rigidbody* body = Body("Die", {0, 3, 0});
     Frames(10);
@@ -28,7 +30,7 @@ TEST_F(PhysicsTest, BodyFallsAndSleepsOnTheFloor) {
     EXPECT_EQ(body->velocity(), glm::vec3(0));
 }
 
-TEST_F(PhysicsTest, KinematicBodyIgnoresGravityAndForcesAndFollowsItsObject) {
+TEST_F(Rigidbodies, KinematicBodyIgnoresGravityAndForcesAndFollowsItsObject) {
     Rigidbody* body = Body("Lift", {0, 3, 0});
     body->SetKinematic(true);
     body->AddForce({100, 0, 0});
@@ -57,7 +59,7 @@ TEST_F(PhysicsTest, KinematicBodyIgnoresGravityAndForcesAndFollowsItsObject) {
     EXPECT_FLOAT_EQ(body->position().x, 2.0f);
 }
 
-TEST_F(PhysicsTest, ForceOrTorqueAppliedOnceChangesVelocityOnce) {
+TEST_F(Rigidbodies, ForceOrTorqueAppliedOnceChangesVelocityOnce) {
     struct Case {
         const char* what;
         ForceMode mode;
@@ -90,7 +92,7 @@ TEST_F(PhysicsTest, ForceOrTorqueAppliedOnceChangesVelocityOnce) {
     }
 }
 
-TEST_F(PhysicsTest, TimeScaleThreeRunsThreeFixedStepsPerFrame) {
+TEST_F(Rigidbodies, TimeScaleThreeRunsThreeFixedStepsPerFrame) {
     auto fall = [&](float scale, int frames, int* framesToFloor) {
         engine::Engine::Reset();
         Floor();
@@ -111,7 +113,7 @@ TEST_F(PhysicsTest, TimeScaleThreeRunsThreeFixedStepsPerFrame) {
     EXPECT_EQ(std::memcmp(&normal.second, &fast.second, sizeof normal.second), 0);
 }
 
-TEST_F(PhysicsTest, TimeScaleZeroPausesAndLongFramesAreCapped) {
+TEST_F(Rigidbodies, TimeScaleZeroPausesAndLongFramesAreCapped) {
     Rigidbody* body = Body("Die", {0, 6, 0});
     engine::Time::SetTimeScale(0);
     Frames(5);
@@ -155,7 +157,7 @@ std::vector<float> SeededThrows(std::uint64_t seed) {
     return poses;
 }
 
-TEST_F(PhysicsTest, SeededThrowsRepeatBitForBit) {
+TEST_F(Rigidbodies, SeededThrowsRepeatBitForBit) {
     const std::vector<float> first = SeededThrows(2024);
     const std::vector<float> again = SeededThrows(2024);
     const std::vector<float> other = SeededThrows(7);
@@ -164,7 +166,7 @@ TEST_F(PhysicsTest, SeededThrowsRepeatBitForBit) {
     EXPECT_NE(first, other);
 }
 
-TEST_F(PhysicsTest, DisabledOrDestroyedBodiesLeaveTheWorld) {
+TEST_F(Rigidbodies, DisabledOrDestroyedBodiesLeaveTheWorld) {
     Floor();
     Rigidbody* body = Body("Die", {0, 3, 0});
     auto hitName = [] {
@@ -199,7 +201,7 @@ TEST_F(PhysicsTest, DisabledOrDestroyedBodiesLeaveTheWorld) {
     EXPECT_EQ(ActiveWorld()->staticCount(), 0);
 }
 
-TEST_F(PhysicsTest, BodyAndColliderMeetInEitherOrder) {
+TEST_F(Rigidbodies, BodyAndColliderMeetInEitherOrder) {
     for (bool colliderFirst : {true, false}) {
         SCOPED_TRACE(colliderFirst ? "collider first" : "body first");
         engine::Engine::Reset();
@@ -216,7 +218,7 @@ TEST_F(PhysicsTest, BodyAndColliderMeetInEitherOrder) {
     }
 }
 
-TEST_F(PhysicsTest, ScalingTheObjectResizesItsBody) {
+TEST_F(Rigidbodies, ScalingTheObjectResizesItsBody) {
     Floor();
     Rigidbody* body = Body("Die", {0, 1, 0});
     FramesUntil([&] { return body->IsSleeping(); }, 600);
@@ -227,7 +229,7 @@ TEST_F(PhysicsTest, ScalingTheObjectResizesItsBody) {
     EXPECT_NEAR(body->position().y, 1.0f, 0.02f);
 }
 
-TEST_F(PhysicsTest, MovingADynamicObjectByHandTeleportsItsBodyKeepingItsVelocity) {
+TEST_F(Rigidbodies, MovingADynamicObjectByHandTeleportsItsBodyKeepingItsVelocity) {
     Rigidbody* body = Body("Puck", {0, 0, 0});
     body->SetUseGravity(false);
     body->SetVelocity({1, 0, 0});
@@ -242,7 +244,7 @@ TEST_F(PhysicsTest, MovingADynamicObjectByHandTeleportsItsBodyKeepingItsVelocity
     EXPECT_EQ(body->transform().position(), glm::vec3(-5, 1, 0));
 }
 
-TEST_F(PhysicsTest, SleepHoldsABodyUntilWokenAndSpinIsCapped) {
+TEST_F(Rigidbodies, SleepHoldsABodyUntilWokenAndSpinIsCapped) {
     Rigidbody* body = Body("Die", {0, 5, 0});
     body->Sleep();
     Frames(30);
@@ -258,7 +260,7 @@ TEST_F(PhysicsTest, SleepHoldsABodyUntilWokenAndSpinIsCapped) {
     EXPECT_LE(glm::length(body->angularVelocity()), 2.0f + 1e-4f);
 }
 
-TEST_F(PhysicsTest, OutOfRangeSettingsAreIgnored) {
+TEST_F(Rigidbodies, OutOfRangeSettingsAreIgnored) {
     const float nan = std::nanf("");
     Rigidbody* body = Body("Die", {0, 5, 0});
     for (float bad : {0.0f, -1.0f, nan}) body->SetMass(bad);

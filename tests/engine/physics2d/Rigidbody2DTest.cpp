@@ -8,15 +8,13 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/platform/HeadlessLoop.h"
+#include "support/CleanEngine.h"
 
 using namespace engine;
 
 namespace {
-class Rigidbody2DTest : public ::testing::Test {
+class Rigidbody2DTest : public testsupport::CleanEngineTest {
   protected:
-    void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
-
     Rigidbody2D* MakeBody(glm::vec3 at = {0, 0, 0}) {
         GameObject* o = GameObject::Create("Body");
         o->GetTransform().SetPosition(at);

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "support/CleanEngine.h"
 
 namespace {
 using engine::Camera;
@@ -19,11 +20,8 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
         << "actual (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
-class CameraTest : public ::testing::Test {
+class CameraTest : public testsupport::CleanEngineTest {
   protected:
-    void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
-
     static Camera* MakeCamera(glm::vec3 position, glm::vec3 euler, float size, int width,
                               int height, const char* name = "Main Camera") {
         GameObject* o = GameObject::Create(name);

@@ -19,19 +19,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/CleanEngine.h"
 
 using namespace engine;
 
 namespace {
-class NullRendererTest : public ::testing::Test {
+class NullRendererTest : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        Engine::Reset();
+        CleanEngineTest::SetUp();
         Canvas::SetScreenSize({1280, 720});
     }
     void TearDown() override {
         Renderer::SetActive(nullptr);
-        Engine::Reset();
+        CleanEngineTest::TearDown();
         SpriteLibrary::Reset();
     }
 };

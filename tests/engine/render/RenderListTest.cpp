@@ -21,15 +21,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/CleanEngine.h"
 
 using namespace engine;
 
 namespace {
 // A camera 10 units above the origin looking straight down, seeing 20 by 10 units.
-class RenderListTest : public ::testing::Test {
+class RenderListTest : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        Engine::Reset();
+        CleanEngineTest::SetUp();
         GameObject* o = GameObject::Create(Camera::kMainCameraName);
         camera = o->AddComponent<Camera>();
         camera->SetOrthographicSize(5);
@@ -38,7 +39,7 @@ class RenderListTest : public ::testing::Test {
         o->GetTransform().SetEulerAngles({90, 0, 0});
     }
     void TearDown() override {
-        Engine::Reset();
+        CleanEngineTest::TearDown();
         SpriteLibrary::Reset();
     }
 

@@ -12,12 +12,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "support/CleanEngine.h"
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public testsupport::CleanEngineTest {
   protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
+        CleanEngineTest::SetUp();
         engine::Engine::AddSystem(
             "tween-test-probe", engine::FramePhase::DRAW,
             [] {
@@ -27,7 +29,6 @@ class TweenTest : public ::testing::Test {
         engine::Engine::Reset();
         engine::Random::InitState(7);
     }
-    void TearDown() override { engine::Engine::Reset(); }
 
     static std::function<void()>& Probe() {
         static std::function<void()> probe;

@@ -11,20 +11,20 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "support/CleanEngine.h"
 
 using namespace engine;
 
 namespace {
-class UiTest : public ::testing::Test {
+class UiTest : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        Engine::Reset();
+        CleanEngineTest::SetUp();
         Canvas::SetScreenSize({1280, 720});
         canvasObject = GameObject::Create("Canvas");
         canvasObject->AddComponent<RectTransform>();
         canvas = canvasObject->AddComponent<Canvas>();
     }
-    void TearDown() override { Engine::Reset(); }
 
     GameObject* Widget(const std::string& name, GameObject* parent, glm::vec2 pos, glm::vec2 size) {
         GameObject* o = GameObject::Create(name, parent);

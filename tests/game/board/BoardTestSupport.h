@@ -24,6 +24,7 @@
 #include "game/events/GameEventListener.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/scenes/BoardBuilder.h"
+#include "support/CleanEngine.h"
 
 namespace boardtest {
 
@@ -155,18 +156,11 @@ inline aqar::BoardContent SmallContent() {
     return c;
 }
 
-class BoardTest : public ::testing::Test {
+class BoardTest : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
+        CleanEngineTest::SetUp();
         engine::Random::InitState(7);
-        engine::Log::SetPrintLevel(engine::LogLevel::WARNING);  // placement lines are chatty
-    }
-    void TearDown() override {
-        engine::Log::SetPrintLevel(engine::LogLevel::INFO);
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
     }
 
     aqar::Board* BuildBoard(const aqar::BoardContent& content = SmallContent()) {

@@ -15,6 +15,7 @@
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/render/Camera.h"
 #include "game/camera/CameraController.h"
+#include "support/CleanEngine.h"
 
 namespace cameratest {
 
@@ -43,15 +44,15 @@ inline void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1
         << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
 
-class CameraRigTest : public ::testing::Test {
+class CameraRigTest : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
+        CleanEngineTest::SetUp();
         engine::Random::InitState(9001);
         input = std::make_unique<engine::ScriptedInput>();
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        CleanEngineTest::TearDown();
         input.reset();
     }
 

@@ -19,22 +19,19 @@
 #include "game/content/ContentLoader.h"
 #include "game/players/GameManager.h"
 #include "game/scenes/MainScene.h"
+#include "support/CleanEngine.h"
 #include "tests/game/camera/HudLayoutSupport.h"
 
 namespace {
 
-class HudClearance : public ::testing::Test {
+class HudClearance : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
+        CleanEngineTest::SetUp();
         engine::Random::InitState(11);
-        engine::Log::SetPrinting(false);
     }
     void TearDown() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
-        engine::Log::SetPrinting(true);
+        CleanEngineTest::TearDown();
         engine::Canvas::SetScreenSize({1280, 720});
     }
 

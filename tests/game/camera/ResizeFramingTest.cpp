@@ -21,17 +21,16 @@
 #include "game/content/ContentLoader.h"
 #include "game/players/GameManager.h"
 #include "game/scenes/MainScene.h"
+#include "support/CleanEngine.h"
 #include "tests/game/camera/HudLayoutSupport.h"
 
 namespace {
 
-class ResizeFraming : public ::testing::Test {
+class ResizeFraming : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
+        CleanEngineTest::SetUp();
         engine::Random::InitState(11);
-        engine::Log::SetPrinting(false);
         engine::Canvas::SetScreenSize({1920, 1080});
         aqar::RegisterMainScene(aqar::ContentLoader::LoadEmbedded());
         engine::SceneManager::LoadScene("Main");
@@ -43,9 +42,7 @@ class ResizeFraming : public ::testing::Test {
         controller = view ? view->cameraController : nullptr;
     }
     void TearDown() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
-        engine::Log::SetPrinting(true);
+        CleanEngineTest::TearDown();
         engine::Canvas::SetScreenSize({1280, 720});
     }
 

@@ -24,6 +24,7 @@
 #include "game/events/GameEventListener.h"
 #include "game/menu/GameController.h"
 #include "game/scenes/MainScene.h"
+#include "support/CleanEngine.h"
 
 namespace aqar {
 namespace {
@@ -92,8 +93,7 @@ struct Outcome {
 // Four computers play the content until kTurns turns have opened, one wins, or no turn opens
 // for kStallSeconds of game time.
 Outcome Play(const BoardContent& content, unsigned seed) {
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
+    testsupport::CleanEngine clean;
     RegisterMainScene(content);
     engine::Random::InitState(seed);
     Outcome outcome;
@@ -117,16 +117,10 @@ Outcome Play(const BoardContent& content, unsigned seed) {
         }
         engine::Engine::Frame(engine::HeadlessLoop::kFrameSeconds);
     }
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
     return outcome;
 }
 
-class PlayableDecks : public ::testing::TestWithParam<unsigned> {
-  protected:
-    void SetUp() override { engine::Log::SetPrinting(false); }
-    void TearDown() override { engine::Log::SetPrinting(true); }
-};
+class PlayableDecks : public ::testing::TestWithParam<unsigned> {};
 
 // Each batch plays its own accepted mutations, so the batches run side by side.
 TEST_P(PlayableDecks, EveryAcceptedDeckKeepsTurnsOpening) {

@@ -17,8 +17,11 @@ void ExpectNear(glm::vec3 a, glm::vec3 b, float tolerance, const char* what) {
 }
 }  // namespace
 
+using DiceControllerRolls = DiceTest;
+
 // A computer prisoner's jail roll can arrive while its turn's roll is still in the air.
-TEST_F(DiceTest, ARollAskedWhileTumblingAnnouncesTheStartAgainAndOneResultWithTheLaterFlag) {
+TEST_F(DiceControllerRolls,
+       ARollAskedWhileTumblingAnnouncesTheStartAgainAndOneResultWithTheLaterFlag) {
     dice->OnRollDice(true);
     engine::HeadlessLoop::RunFrames(5);
     const glm::vec3 v1 = dice->die1->rb->velocity(), w1 = dice->die1->rb->angularVelocity();
@@ -38,7 +41,7 @@ TEST_F(DiceTest, ARollAskedWhileTumblingAnnouncesTheStartAgainAndOneResultWithTh
     EXPECT_EQ(started, 2);
 }
 
-TEST_F(DiceTest, AJailRollMovesExactlyWhenItShowsADouble) {
+TEST_F(DiceControllerRolls, AJailRollMovesExactlyWhenItShowsADouble) {
     int doubles = 0, others = 0;
     for (int i = 0; i < 80 && (doubles < 2 || others < 2); ++i) {
         RaiseRollDice(false);
@@ -51,7 +54,7 @@ TEST_F(DiceTest, AJailRollMovesExactlyWhenItShowsADouble) {
     EXPECT_GE(others, 2);
 }
 
-TEST_F(DiceTest, AMovingDoubleIsAnnouncedOnceAsADoubleMoveAndNothingRollsAgain) {
+TEST_F(DiceControllerRolls, AMovingDoubleIsAnnouncedOnceAsADoubleMoveAndNothingRollsAgain) {
     int requests = 0;
     Throw t;
     while (!t.rolled.isDouble && requests < 80) {
@@ -67,7 +70,7 @@ TEST_F(DiceTest, AMovingDoubleIsAnnouncedOnceAsADoubleMoveAndNothingRollsAgain) 
     EXPECT_EQ(dice->rolls, 0);
 }
 
-TEST_F(DiceTest, TimeRunsThreeTimesFasterOnlyUntilTheDiceRest) {
+TEST_F(DiceControllerRolls, TimeRunsThreeTimesFasterOnlyUntilTheDiceRest) {
     // A wait started with the throw runs on the sped-up clock, like every scene animation.
     bool waited = false;
     engine::Tweens::Wait(1.5f, [&] { waited = true; });
@@ -101,7 +104,7 @@ TEST_F(DiceTest, TimeRunsThreeTimesFasterOnlyUntilTheDiceRest) {
     EXPECT_LE(after, 2.0f + 2 * kFrame + 1e-4f);
 }
 
-TEST_F(DiceTest, ThePresentationShowsTheFacesAboveTheTrayThenPutsTheDiceBackAtRest) {
+TEST_F(DiceControllerRolls, ThePresentationShowsTheFacesAboveTheTrayThenPutsTheDiceBackAtRest) {
     const glm::vec3 rest1 = dice->die1->throwPosition, rest2 = dice->die2->throwPosition;
     dice->OnRollDice(true);
     ASSERT_TRUE(engine::HeadlessLoop::RunUntil([&] { return dice->rolls == 0; }, kMaxFrames));
@@ -132,7 +135,7 @@ TEST_F(DiceTest, ThePresentationShowsTheFacesAboveTheTrayThenPutsTheDiceBackAtRe
 }
 
 // Otherwise the presentation's moves would drag the thrown dice around.
-TEST_F(DiceTest, ARollAskedDuringThePresentationIsThrownOnceTheDiceAreBack) {
+TEST_F(DiceControllerRolls, ARollAskedDuringThePresentationIsThrownOnceTheDiceAreBack) {
     dice->OnRollDice(true);
     ASSERT_TRUE(engine::HeadlessLoop::RunUntil([&] { return dice->rolls == 0; }, kMaxFrames));
     engine::HeadlessLoop::RunFrames(30);
@@ -156,7 +159,7 @@ TEST_F(DiceTest, ARollAskedDuringThePresentationIsThrownOnceTheDiceAreBack) {
 }
 
 // A computer player's next roll can come inside the handlers of the previous announcement.
-TEST_F(DiceTest, ARollAskedInsideTheAnnouncementIsThrown) {
+TEST_F(DiceControllerRolls, ARollAskedInsideTheAnnouncementIsThrown) {
     auto* l = probe->AddComponent<aqar::GameEventListener>(
         &aqar::GameEvent::Get(aqar::Channels::OnDiceRolled));
     bool again = true;
@@ -172,7 +175,7 @@ TEST_F(DiceTest, ARollAskedInsideTheAnnouncementIsThrown) {
     EXPECT_EQ(t.rolled.diceValue, t.side1 + t.side2);
 }
 
-TEST_F(DiceTest, ADieThatCannotSleepIsTakenAsItLiesAfterTheTimeout) {
+TEST_F(DiceControllerRolls, ADieThatCannotSleepIsTakenAsItLiesAfterTheTimeout) {
     engine::LogCapture log;
     dice->die1->rb->SetSleepThresholds(0, 0);
     const Throw t = ThrowDice();

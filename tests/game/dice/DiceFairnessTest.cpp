@@ -36,9 +36,11 @@ std::pair<int, int> Pose(const aqar::DiceStat& die) {
 
 }  // namespace
 
+using DicePoses = DiceTest;
+
 // Thrown from one and the same pose, the face that was on top came up again about 6% too
 // often: too few throws here to see that in the faces, but the poses show it.
-TEST_F(DiceTest, EveryThrowStartsInAnyOfTheDiesTwentyFourPosesAlike) {
+TEST_F(DicePoses, EveryThrowStartsInAnyOfTheDiesTwentyFourPosesAlike) {
     constexpr int kThrows = 240;
     for (aqar::DiceStat* die : {dice->die1, dice->die2}) die->showDuration = die->showDelay = 0;
     std::map<std::pair<int, int>, int> poses;

@@ -23,6 +23,7 @@
 #include "game/players/DiceController.h"
 #include "game/players/DiceStat.h"
 #include "game/scenes/DiceBuilder.h"
+#include "support/CleanEngine.h"
 
 namespace dicetest {
 
@@ -38,21 +39,16 @@ struct Throw {
     aqar::DiceRolledEventData rolled;
 };
 
-class DiceTest : public ::testing::Test {
+class DiceTest : public testsupport::CleanEngineTest {
   protected:
     static constexpr int kMaxFrames = 60 * 60;
 
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
+        CleanEngineTest::SetUp();
         engine::Random::InitState(20240611);
         started = 0;
         announced.clear();
         Build();
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
     }
 
     void Build() {

@@ -12,18 +12,18 @@
 #include "game/players/DiceStat.h"
 #include "game/scenes/CameraBuilder.h"
 #include "game/scenes/DiceBuilder.h"
+#include "support/CleanEngine.h"
 
 namespace {
 
-class DieFaces : public ::testing::Test {
+class DieFaces : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
+        CleanEngineTest::SetUp();
         object = aqar::DiceBuilder::BuildDie("Die", nullptr, {0, 1, 0});
         die = object->GetComponent<aqar::DiceStat>();
         ASSERT_NE(die, nullptr);
     }
-    void TearDown() override { engine::Engine::Reset(); }
 
     glm::vec3 MarkerAt(int face) const {
         return die->diceSides[static_cast<std::size_t>(face - 1)]->GetTransform().position();

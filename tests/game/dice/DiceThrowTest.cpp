@@ -21,7 +21,9 @@ bool InTray(glm::vec3 p) {
 
 }  // namespace
 
-TEST_F(DiceTest, SeededThrowsRestInTheTrayWithFairFacesAndTheirOwnResult) {
+using DiceThrow = DiceTest;
+
+TEST_F(DiceThrow, SeededThrowsRestInTheTrayWithFairFacesAndTheirOwnResult) {
     engine::LogCapture log;
     std::array<int, 7> faces{};
     for (int i = 0; i < kThrows; ++i) {
@@ -58,7 +60,7 @@ struct Landing {
 };
 }  // namespace
 
-TEST_F(DiceTest, TheSameSeedThrowsTheSameDiceToTheBit) {
+TEST_F(DiceThrow, TheSameSeedThrowsTheSameDiceToTheBit) {
     auto run = [this] {
         std::vector<Landing> landings;
         for (int i = 0; i < 20; ++i) {

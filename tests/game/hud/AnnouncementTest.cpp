@@ -13,7 +13,9 @@
 using namespace hudtest;
 namespace C = aqar::Channels;
 
-TEST_F(HudTest, ChanceCardShowsOnlyTheBackgroundOfItsDeck) {
+using Announcements = HudTest;
+
+TEST_F(Announcements, ChanceCardShowsOnlyTheBackgroundOfItsDeck) {
     Load({false, false});
     for (auto type : {aqar::Chance_Card_type::LUCK, aqar::Chance_Card_type::COURT}) {
         hud->ShowChanceCard("نص", type, seat[0], [] {});
@@ -28,7 +30,7 @@ TEST_F(HudTest, ChanceCardShowsOnlyTheBackgroundOfItsDeck) {
     }
 }
 
-TEST_F(HudTest, ChanceCardRunsItsActionAfterTheShowDurationThenGivesTheTurnBack) {
+TEST_F(Announcements, ChanceCardRunsItsActionAfterTheShowDurationThenGivesTheTurnBack) {
     Load({false, false});
     RollAndLand(1, 1);  // LUCK: +50
     ASSERT_NE(Card<aqar::ChanceCardUI>(), nullptr);
@@ -42,7 +44,7 @@ TEST_F(HudTest, ChanceCardRunsItsActionAfterTheShowDurationThenGivesTheTurnBack)
     EXPECT_EQ(Card<aqar::ChanceCardUI>(), nullptr);
 }
 
-TEST_F(HudTest, ClubCardOffersMembershipOnlyWhileAllowed) {
+TEST_F(Announcements, ClubCardOffersMembershipOnlyWhileAllowed) {
     Load({false, false});
     for (bool allowed : {true, false}) {
         SCOPED_TRACE(allowed);
@@ -75,7 +77,7 @@ TEST_F(HudTest, ClubCardOffersMembershipOnlyWhileAllowed) {
     }
 }
 
-TEST_F(HudTest, ClubChoicesAtTheirBalanceEdges) {
+TEST_F(Announcements, ClubChoicesAtTheirBalanceEdges) {
     struct Case {
         bool computer;
         int balance;
@@ -117,7 +119,7 @@ TEST_F(HudTest, ClubChoicesAtTheirBalanceEdges) {
     }
 }
 
-TEST_F(HudTest, AlertsStackAllAtOnceForThreeSecondsWithArabicDigits) {
+TEST_F(Announcements, AlertsStackAllAtOnceForThreeSecondsWithArabicDigits) {
     Load({false, false});
     Raise(C::OnAlert, seat[0], aqar::Payload::Of<std::string>("ليس لديك رصيد كافي"));
     RunSeconds(1);
@@ -137,7 +139,7 @@ TEST_F(HudTest, AlertsStackAllAtOnceForThreeSecondsWithArabicDigits) {
     EXPECT_EQ(CardCount<aqar::AlertController>(), 0);
 }
 
-TEST_F(HudTest, WinnerCardMarksTheWinnerAndLeavesForTheFirstScene) {
+TEST_F(Announcements, WinnerCardMarksTheWinnerAndLeavesForTheFirstScene) {
     Load({false, false});
     Raise(C::OnDeclareWinner, seat[1]);
     auto* card = Card<aqar::WinnerCard>();
@@ -155,7 +157,7 @@ TEST_F(HudTest, WinnerCardMarksTheWinnerAndLeavesForTheFirstScene) {
     EXPECT_EQ(engine::SceneManager::ActiveScene()->name(), "Start");
 }
 
-TEST_F(HudTest, FixedCaptionsAreShapedOnceAtCreation) {
+TEST_F(Announcements, FixedCaptionsAreShapedOnceAtCreation) {
     Load({false, false});
     engine::Text* caption = RollButton()->gameObject()->GetComponentInChildren<engine::Text>();
     ASSERT_NE(caption, nullptr);

@@ -23,22 +23,19 @@
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
 #include "game/ui/FixArabicText.h"
+#include "support/CleanEngine.h"
 
 namespace {
 
-class BoardControls : public ::testing::Test {
+class BoardControls : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
+        CleanEngineTest::SetUp();
         engine::Random::InitState(4);
-        engine::Log::SetPrinting(false);
     }
     void TearDown() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
+        CleanEngineTest::TearDown();
         engine::CloseGuard::Reset();
-        engine::Log::SetPrinting(true);
         engine::Canvas::SetScreenSize({1280, 720});
     }
     template <class T>

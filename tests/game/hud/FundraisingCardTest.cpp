@@ -14,7 +14,9 @@ std::vector<aqar::AssetItem*> Rows(const aqar::FundraisingCard* card) {
 }
 }  // namespace
 
-TEST_F(HudTest, FundraisingCardReleasesCheapestAssetsUntilTheyExceedTheDebt) {
+using FundraisingCards = HudTest;
+
+TEST_F(FundraisingCards, FundraisingCardReleasesCheapestAssetsUntilTheyExceedTheDebt) {
     struct Case {
         std::vector<int> values;
         int debt;
@@ -40,7 +42,7 @@ TEST_F(HudTest, FundraisingCardReleasesCheapestAssetsUntilTheyExceedTheDebt) {
     }
 }
 
-TEST_F(HudTest, AssetRowShowsAddonsMortgageAndTheirSum) {
+TEST_F(FundraisingCards, AssetRowShowsAddonsMortgageAndTheirSum) {
     Load({false, false});
     hud->ShowFundraisingUI({aqar::FundraisingItem(Deed(5), 30, 40)}, 10, seat[0]);
     EXPECT_EQ(Card<aqar::FundraisingCard>()->debtText->text,
@@ -54,7 +56,7 @@ TEST_F(HudTest, AssetRowShowsAddonsMortgageAndTheirSum) {
     EXPECT_EQ(rows[0]->propertyName->text, aqar::FixArabicText::Shape(Deed(5)->propertyName));
 }
 
-TEST_F(HudTest, RentDebtIsRaisedByAPersonsConfirmAndPaidToTheOwner) {
+TEST_F(FundraisingCards, RentDebtIsRaisedByAPersonsConfirmAndPaidToTheOwner) {
     for (int n : {3, 9, 11, 12}) content.squares[std::size_t(n)].property->rent = 100;
     content.squares[9].property->mortgage = 20;
     content.squares[11].property->mortgage = 50;
@@ -81,7 +83,7 @@ TEST_F(HudTest, RentDebtIsRaisedByAPersonsConfirmAndPaidToTheOwner) {
     EXPECT_EQ(seat[0]->balance, 60);
 }
 
-TEST_F(HudTest, ComputerFundraisingConfirmsInsideSetupAndActs) {
+TEST_F(FundraisingCards, ComputerFundraisingConfirmsInsideSetupAndActs) {
     Load({true, false});
     Square(3)->ChangeOwner(seat[1]);
     Square(9)->ChangeOwner(seat[0]);

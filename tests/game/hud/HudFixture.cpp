@@ -43,16 +43,8 @@ aqar::CardDef MakeCard(aqar::Chance_Card_type type, aqar::Card_Action action, in
 }
 
 void HudTest::SetUp() {
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
+    CleanEngineTest::SetUp();
     engine::Random::InitState(20241223);
-    engine::Log::SetPrinting(false);
-}
-
-void HudTest::TearDown() {
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(true);
 }
 
 namespace {

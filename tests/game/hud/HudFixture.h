@@ -33,6 +33,7 @@
 #include "game/players/GameManager.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/players/Players.h"
+#include "support/CleanEngine.h"
 
 namespace hudtest {
 
@@ -52,10 +53,9 @@ struct Heard {
     long frame = 0;
 };
 
-class HudTest : public ::testing::Test {
+class HudTest : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Builds and activates the scene; seats: true for a computer seat.
     void Load(std::vector<bool> seats);

@@ -32,7 +32,9 @@ class JailFlowTest : public HudTest {
     aqar::JailOptions* options = nullptr;
 };
 
-TEST_F(JailFlowTest, PersonPrisonerChoosesOnTheCardNotByThePlainRoll) {
+using JailFlow = JailFlowTest;
+
+TEST_F(JailFlow, PersonPrisonerChoosesOnTheCardNotByThePlainRoll) {
     OpenPersonPrisonerTurn(1200);
     EXPECT_EQ(Sequence({C::OnEndTurn, C::OnJailOptions}).back(), "OnJailOptions");
     EXPECT_FALSE(Shown(RollButton())) << "the plain roll would move a prisoner out of prison";
@@ -40,7 +42,7 @@ TEST_F(JailFlowTest, PersonPrisonerChoosesOnTheCardNotByThePlainRoll) {
     EXPECT_EQ(options->prisoner, seat[0]);
 }
 
-TEST_F(JailFlowTest, BailOfExactlyTheBalanceIsRefusedAndTheCardStays) {
+TEST_F(JailFlow, BailOfExactlyTheBalanceIsRefusedAndTheCardStays) {
     OpenPersonPrisonerTurn(50);
     ButtonNamed(options, "Pay")->Press();
     EXPECT_EQ(*Last<std::string>(C::OnAlert), "ليس لديك رصيد كافي");
@@ -51,7 +53,7 @@ TEST_F(JailFlowTest, BailOfExactlyTheBalanceIsRefusedAndTheCardStays) {
     EXPECT_EQ(Count(C::OnRollDice), 1);
 }
 
-TEST_F(JailFlowTest, PaidBailReleasesAndGivesTheTurnButtons) {
+TEST_F(JailFlow, PaidBailReleasesAndGivesTheTurnButtons) {
     OpenPersonPrisonerTurn(51);
     ButtonNamed(options, "Pay")->Press();
     EXPECT_EQ(seat[0]->balance, 1);
@@ -61,7 +63,7 @@ TEST_F(JailFlowTest, PaidBailReleasesAndGivesTheTurnButtons) {
     EXPECT_EQ(Card<aqar::JailOptions>(), nullptr);
 }
 
-TEST_F(JailFlowTest, RollWithoutADoubleCompletesAndKeepsThePrisoner) {
+TEST_F(JailFlow, RollWithoutADoubleCompletesAndKeepsThePrisoner) {
     OpenPersonPrisonerTurn(1200);
     ButtonNamed(options, "Roll")->Press();
     EXPECT_FALSE(Shown(options)) << "hidden while the dice roll";
@@ -79,7 +81,7 @@ TEST_F(JailFlowTest, RollWithoutADoubleCompletesAndKeepsThePrisoner) {
     EXPECT_EQ(Card<aqar::JailOptions>(), nullptr);
 }
 
-TEST_F(JailFlowTest, DoubleReleasesAndTheLandingNotTheCardGivesTheTurnBack) {
+TEST_F(JailFlow, DoubleReleasesAndTheLandingNotTheCardGivesTheTurnBack) {
     OpenPersonPrisonerTurn(1200);
     ButtonNamed(options, "Roll")->Press();
     RunFrames(1);
@@ -94,7 +96,9 @@ TEST_F(JailFlowTest, DoubleReleasesAndTheLandingNotTheCardGivesTheTurnBack) {
     EXPECT_TRUE(TurnButtonsHidden()) << "the gas station's for-sale card is up";
 }
 
-TEST_F(HudTest, ComputerPrisonerThatPaysMovesByItsOwnRollAndNobodyElseIs) {
+using ComputerJailFlow = HudTest;
+
+TEST_F(ComputerJailFlow, ComputerPrisonerThatPaysMovesByItsOwnRollAndNobodyElseIs) {
     Load({true, false});
     players->OnJail(seat[0]);
     Settle(1, 2);  // the first turn's roll; the token moves to square 3 and buys
@@ -120,7 +124,7 @@ TEST_F(HudTest, ComputerPrisonerThatPaysMovesByItsOwnRollAndNobodyElseIs) {
     EXPECT_TRUE(Shown(RollButton()));
 }
 
-TEST_F(HudTest, ComputerPrisonerThatRollsTurnsItsTurnRollIntoAJailRoll) {
+TEST_F(ComputerJailFlow, ComputerPrisonerThatRollsTurnsItsTurnRollIntoAJailRoll) {
     struct Case {
         int a, b;
         bool released;
@@ -161,7 +165,7 @@ TEST_F(HudTest, ComputerPrisonerThatRollsTurnsItsTurnRollIntoAJailRoll) {
     }
 }
 
-TEST_F(HudTest, ComputerSentToPrisonByACardEndsItsTurnAfterTheJailNotice) {
+TEST_F(ComputerJailFlow, ComputerSentToPrisonByACardEndsItsTurnAfterTheJailNotice) {
     Load({true, false});
     Settle(1, 5);  // COURT: JAIL
     WaitForLanding(0);
@@ -180,7 +184,7 @@ TEST_F(HudTest, ComputerSentToPrisonByACardEndsItsTurnAfterTheJailNotice) {
     EXPECT_TRUE(InPrison(players, seat[0]));
 }
 
-TEST_F(HudTest, PrisonersJailOptionsWaitForTheTurnBehindABankruptcyCard) {
+TEST_F(ComputerJailFlow, PrisonersJailOptionsWaitForTheTurnBehindABankruptcyCard) {
     Load({false, false, true});
     gm->OnEndTurn();  // seat 1's turn
     players->OnJail(seat[2]);
@@ -201,7 +205,7 @@ TEST_F(HudTest, PrisonersJailOptionsWaitForTheTurnBehindABankruptcyCard) {
 
 // A spent jail card is announced for two seconds beside an ordinary turn: it blocks nothing and
 // asks for nothing, and the person's roll stays offered.
-TEST_F(JailFlowTest, SpentJailCardIsNoticedForTwoSecondsWhileTheTurnGoesOn) {
+TEST_F(JailFlow, SpentJailCardIsNoticedForTwoSecondsWhileTheTurnGoesOn) {
     Load({false, false});
     gm->OnEndTurn();
     players->OnJail(seat[0]);

@@ -14,7 +14,9 @@ namespace {
 const std::string kNoMoney = "ليس لديك رصيد كافي";
 }
 
-TEST_F(HudTest, ForSaleCardShowsTheShapedPriceCaptionAndTheDeedPicture) {
+using PropertyCards = HudTest;
+
+TEST_F(PropertyCards, ForSaleCardShowsTheShapedPriceCaptionAndTheDeedPicture) {
     Load({false, false});
     RollAndLand(1, 2);
     auto* card = Card<aqar::ForSaleCard>();
@@ -27,7 +29,7 @@ TEST_F(HudTest, ForSaleCardShowsTheShapedPriceCaptionAndTheDeedPicture) {
     EXPECT_EQ(card->cardImage->GetParent(), card->propertyCard->gameObject());
 }
 
-TEST_F(HudTest, ForSaleBuyNeedsABalanceAboveThePrice) {
+TEST_F(PropertyCards, ForSaleBuyNeedsABalanceAboveThePrice) {
     struct Case {
         int balance;
         bool bought;
@@ -65,7 +67,7 @@ TEST_F(HudTest, ForSaleBuyNeedsABalanceAboveThePrice) {
     }
 }
 
-TEST_F(HudTest, ComputerDeclinesInsideSetupAndEndsItsTurnBeforeItReturns) {
+TEST_F(PropertyCards, ComputerDeclinesInsideSetupAndEndsItsTurnBeforeItReturns) {
     Load({true, false});
     seat[0]->balance = 100;  // not above the price: the strategy declines
     std::size_t mark = journal.size();
@@ -83,7 +85,7 @@ TEST_F(HudTest, ComputerDeclinesInsideSetupAndEndsItsTurnBeforeItReturns) {
     EXPECT_EQ(Card<aqar::ForSaleCard>(), nullptr);
 }
 
-TEST_F(HudTest, ComputerBuysAndHandsOnAfterTheAnimation) {
+TEST_F(PropertyCards, ComputerBuysAndHandsOnAfterTheAnimation) {
     Load({true, false});
     int before = Count(C::OnPlayerLanded);
     Settle(1, 2);
@@ -98,7 +100,7 @@ TEST_F(HudTest, ComputerBuysAndHandsOnAfterTheAnimation) {
 
 // This fixture has no auction screen: the press still yields one auction, and the caller's
 // turn goes on.
-TEST_F(HudTest, AuctionPressWithoutAScreenGivesTheTurnBack) {
+TEST_F(PropertyCards, AuctionPressWithoutAScreenGivesTheTurnBack) {
     Load({false, false});
     RollAndLand(1, 2);
     auto* card = Card<aqar::ForSaleCard>();
@@ -111,7 +113,7 @@ TEST_F(HudTest, AuctionPressWithoutAScreenGivesTheTurnBack) {
     EXPECT_FALSE(Deed(3)->isOwned);
 }
 
-TEST_F(HudTest, RentCardShowsTheRentOfTheDeedsStateForThreeSeconds) {
+TEST_F(PropertyCards, RentCardShowsTheRentOfTheDeedsStateForThreeSeconds) {
     struct Case {
         bool mortgaged;
         aqar::Addon addon;
@@ -161,7 +163,7 @@ TEST_F(HudTest, RentCardShowsTheRentOfTheDeedsStateForThreeSeconds) {
     }
 }
 
-TEST_F(HudTest, TradeCardBlocksTheQueueForThreeSeconds) {
+TEST_F(PropertyCards, TradeCardBlocksTheQueueForThreeSeconds) {
     Load({false, false});
     Raise(C::OnMakeTrade, hud);
     auto* card = Card<aqar::TradeCard>();

@@ -21,7 +21,9 @@ std::shared_ptr<aqar::OnStartFundraisingEventData> BankDebt(aqar::Board* board,
 }
 }  // namespace
 
-TEST_F(HudTest, DeferredDisplaysWaitForTheCurrentCardThenRunOnePerFrame) {
+using HudQueue = HudTest;
+
+TEST_F(HudQueue, DeferredDisplaysWaitForTheCurrentCardThenRunOnePerFrame) {
     Load({false, false});
     Square(9)->ChangeOwner(seat[0]);
     RollAndLand(1, 2);
@@ -50,7 +52,7 @@ TEST_F(HudTest, DeferredDisplaysWaitForTheCurrentCardThenRunOnePerFrame) {
     EXPECT_TRUE(hud->queue.empty());
 }
 
-TEST_F(HudTest, DisplayRaisedAsTheChanceCardFinishesIsQueuedToTheNextFrame) {
+TEST_F(HudQueue, DisplayRaisedAsTheChanceCardFinishesIsQueuedToTheNextFrame) {
     SetDecks(
         content,
         MakeCard(aqar::Chance_Card_type::LUCK, aqar::Card_Action::CHANGE_BALANCE, -150, "ادفع"),
@@ -80,7 +82,7 @@ TEST_F(HudTest, DisplayRaisedAsTheChanceCardFinishesIsQueuedToTheNextFrame) {
     EXPECT_TRUE(TurnButtonsShown()) << "the queued card's own completion gives the turn back";
 }
 
-TEST_F(HudTest, BankruptTurnShowsTheCardThenOpensTheNextTurnWhenItCloses) {
+TEST_F(HudQueue, BankruptTurnShowsTheCardThenOpensTheNextTurnWhenItCloses) {
     Load({false, false, false});
     Square(3)->ChangeOwner(seat[1]);
     seat[0]->balance = 10;  // below the rent, nothing to release
@@ -100,7 +102,7 @@ TEST_F(HudTest, BankruptTurnShowsTheCardThenOpensTheNextTurnWhenItCloses) {
     EXPECT_TRUE(hud->playerHUDs[1]->isActive());
 }
 
-TEST_F(HudTest, BankruptcyBehindACurrentCardWaitsInTheQueue) {
+TEST_F(HudQueue, BankruptcyBehindACurrentCardWaitsInTheQueue) {
     Load({false, false, false});
     RollAndLand(1, 2);
     auto* forSale = Card<aqar::ForSaleCard>();

@@ -20,7 +20,9 @@ std::vector<aqar::PlayerHUD*> Panels(const aqar::HUDManager* hud) {
 }
 }  // namespace
 
-TEST_F(HudTest, SetupBuildsOnePanelPerSeatInSlotOrderUnderTheGameUi) {
+using TurnDisplay = HudTest;
+
+TEST_F(TurnDisplay, SetupBuildsOnePanelPerSeatInSlotOrderUnderTheGameUi) {
     Load({false, true, true});
     std::vector<aqar::PlayerHUD*> panels = Panels(hud);
     ASSERT_EQ(panels.size(), 3u);
@@ -42,7 +44,7 @@ TEST_F(HudTest, SetupBuildsOnePanelPerSeatInSlotOrderUnderTheGameUi) {
     EXPECT_EQ(Count(C::OnDiceStartedRolling), 0) << "a person's roll waits for the press";
 }
 
-TEST_F(HudTest, ComputerNewTurnPressesRollInTheSameCall) {
+TEST_F(TurnDisplay, ComputerNewTurnPressesRollInTheSameCall) {
     Load({true, false});
     // The first OnEndTurn is followed, inside its delivery, by the roll starting.
     ASSERT_EQ(Sequence({C::OnEndTurn, C::OnDiceStartedRolling}),
@@ -54,7 +56,7 @@ TEST_F(HudTest, ComputerNewTurnPressesRollInTheSameCall) {
     EXPECT_TRUE(hud->isRollInFlight());
 }
 
-TEST_F(HudTest, PersonTurnGoesRollLandingTurnButtonsEndTurn) {
+TEST_F(TurnDisplay, PersonTurnGoesRollLandingTurnButtonsEndTurn) {
     Load({false, false});
     RollAndLand(1, 2);  // square 3: unowned, so the for-sale card comes up
     EXPECT_EQ(seat[0]->currentSquare, 3);
@@ -72,7 +74,7 @@ TEST_F(HudTest, PersonTurnGoesRollLandingTurnButtonsEndTurn) {
     EXPECT_TRUE(TurnButtonsHidden());
 }
 
-TEST_F(HudTest, BalanceChangesReachTheMatchingPanelUnlessThePlayerIsOut) {
+TEST_F(TurnDisplay, BalanceChangesReachTheMatchingPanelUnlessThePlayerIsOut) {
     Load({false, false, false});
     engine::LogCapture log;
     seat[1]->ChangeBalance(735);
@@ -84,7 +86,7 @@ TEST_F(HudTest, BalanceChangesReachTheMatchingPanelUnlessThePlayerIsOut) {
     EXPECT_EQ(Panels(hud)[2]->balanceText->text, "١٢٠٠") << "a player who is out keeps the figure";
 }
 
-TEST_F(HudTest, GameUiIsFoundByNameElseTheLastChildIsUsed) {
+TEST_F(TurnDisplay, GameUiIsFoundByNameElseTheLastChildIsUsed) {
     Load({false, false});
     engine::LogCapture log;
     EXPECT_EQ(hud->GetGameUi()->GetName(), "GameUI");
@@ -97,7 +99,7 @@ TEST_F(HudTest, GameUiIsFoundByNameElseTheLastChildIsUsed) {
     EXPECT_EQ(last->GetChild(0)->GetTransform().localScale().x, 0.0f);
 }
 
-TEST_F(HudTest, RebuiltGameUiRestoresSavedPanelsAndTheSceneButtonActions) {
+TEST_F(TurnDisplay, RebuiltGameUiRestoresSavedPanelsAndTheSceneButtonActions) {
     Load({false, false});
     seat[0]->ChangeBalance(999);
     hud->DestroyGameUI();
@@ -122,7 +124,7 @@ TEST_F(HudTest, RebuiltGameUiRestoresSavedPanelsAndTheSceneButtonActions) {
     EXPECT_EQ(Current(), seat[1]);
 }
 
-TEST_F(HudTest, TradeWithoutATradingScreenKeepsTheGameUi) {
+TEST_F(TurnDisplay, TradeWithoutATradingScreenKeepsTheGameUi) {
     Load({false, false});
     engine::LogCapture log;
     gm->Trade();
@@ -134,7 +136,7 @@ TEST_F(HudTest, TradeWithoutATradingScreenKeepsTheGameUi) {
 
 // A panel tells the player's name, deeds and prison; a bankrupt player's goes grey at once,
 // reads "مفلس", and the token leaves the board. The marked panel survives the trading screen.
-TEST_F(HudTest, PanelsTellNameDeedsPrisonAndBankruptcyAndKeepTheTurnMark) {
+TEST_F(TurnDisplay, PanelsTellNameDeedsPrisonAndBankruptcyAndKeepTheTurnMark) {
     Load({false, false, false});
     std::vector<aqar::PlayerHUD*> panels = Panels(hud);
     ASSERT_NE(panels[1]->nameText, nullptr);

@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "app/GameRun.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "game/content/ContentLoader.h"
 #include "game/log/EventLog.h"
 #include "game/log/LogWords.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
+#include "support/CleanEngine.h"
 
 namespace {
 
@@ -29,9 +27,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 std::vector<std::string> PlayLogged(unsigned seed, int turns) {
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(false);
+    testsupport::CleanEngine clean;
     aqar::RegisterMenuScenes();
     aqar::RegisterMainScene(aqar::ContentLoader::LoadEmbedded());
     engine::Random::InitState(seed);
@@ -45,9 +41,6 @@ std::vector<std::string> PlayLogged(unsigned seed, int turns) {
     if (aqar::EventLog* log = aqar::EventLog::Find()) kept = log->sentences;
     aqar::EventLog::SetOutput(nullptr);
     EXPECT_EQ(Lines(out.str()), kept);
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(true);
     return kept;
 }
 

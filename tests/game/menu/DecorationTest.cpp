@@ -11,14 +11,12 @@
 #include "engine/platform/HeadlessLoop.h"
 #include "game/menu/DiceRainController.h"
 #include "game/menu/RotateLights.h"
+#include "support/CleanEngine.h"
 
 namespace {
 
-class Decoration : public ::testing::Test {
+class Decoration : public testsupport::CleanEngineTest {
   protected:
-    void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
-
     static engine::GameObject* Die(glm::vec3 at) {
         engine::GameObject* die = engine::GameObject::Create("Die");
         die->GetTransform().SetPosition(at);

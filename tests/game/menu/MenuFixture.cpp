@@ -22,19 +22,15 @@
 namespace menutest {
 
 void MenuTest::SetUp() {
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
+    CleanEngineTest::SetUp();
     engine::Random::InitState(20240611);
-    engine::Log::SetPrinting(false);  // the board logs every placement
     engine::Canvas::SetScreenSize({1280, 720});
     input = std::make_unique<engine::ScriptedInput>();
 }
 
 void MenuTest::TearDown() {
     input.reset();
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(true);
+    CleanEngineTest::TearDown();
 }
 
 void MenuTest::Open(const std::string& scene, int startBalance) {

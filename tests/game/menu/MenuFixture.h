@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Selectable.h"
+#include "support/CleanEngine.h"
 
 namespace engine {
 class Button;
@@ -25,7 +26,7 @@ class Players;
 
 namespace menutest {
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override;
     void TearDown() override;

@@ -4,7 +4,9 @@ using namespace scenetest;
 namespace C = aqar::Channels;
 using aqar::Addon;
 
-TEST_F(MainSceneTest, BankruptToTheBankLeavesAWinnerAndNoFurtherTurn) {
+using Bankruptcy = MainSceneTest;
+
+TEST_F(Bankruptcy, BankruptToTheBankLeavesAWinnerAndNoFurtherTurn) {
     Load(std::vector<bool>{false, true});
     Give(seat[0], 9);
     Give(seat[0], 10);
@@ -34,7 +36,7 @@ TEST_F(MainSceneTest, BankruptToTheBankLeavesAWinnerAndNoFurtherTurn) {
 
 // Seat 2 lands on seat 0's deed with a rent above everything it owns.
 // People's seats, so the HUD waits and the script alone plays the turns.
-TEST_F(MainSceneTest, BankruptToACreditorHandsOverSquaresAndMoney) {
+TEST_F(Bankruptcy, BankruptToACreditorHandsOverSquaresAndMoney) {
     Load(std::vector<bool>{false, false, false});
     Give(seat[0], 28);
     Deed(28)->rent = 200;
@@ -64,7 +66,7 @@ TEST_F(MainSceneTest, BankruptToACreditorHandsOverSquaresAndMoney) {
     EXPECT_EQ(Count(C::OnDeclareWinner), 0);
 }
 
-TEST_F(MainSceneTest, RentDebtBeyondAssetsWithOneRivalLeftDeclaresTheCreditor) {
+TEST_F(Bankruptcy, RentDebtBeyondAssetsWithOneRivalLeftDeclaresTheCreditor) {
     Load(std::vector<bool>{false, true});
     Give(seat[1], 5);
     seat[0]->ChangeBalance(20);  // the base rent of 20 is not below the balance
@@ -75,7 +77,7 @@ TEST_F(MainSceneTest, RentDebtBeyondAssetsWithOneRivalLeftDeclaresTheCreditor) {
     EXPECT_EQ(On(C::OnDeclareWinner)[0].sender, seat[1]->playerName);
 }
 
-TEST_F(MainSceneTest, EstateIsSettledOnceEvenIfAnnouncedTwice) {
+TEST_F(Bankruptcy, EstateIsSettledOnceEvenIfAnnouncedTwice) {
     Load(std::vector<bool>{false, true, true});
     auto d = std::make_shared<aqar::OnBankruptcyEventData>();
     d->bankruptPlayer = seat[0];
@@ -88,7 +90,7 @@ TEST_F(MainSceneTest, EstateIsSettledOnceEvenIfAnnouncedTwice) {
     EXPECT_EQ(Current(), seat[1]);
 }
 
-TEST_F(MainSceneTest, UnknownCreditorLeavesTheEstateToTheBank) {
+TEST_F(Bankruptcy, UnknownCreditorLeavesTheEstateToTheBank) {
     engine::LogCapture log;
     Load(std::vector<bool>{false, true, true});
     Give(seat[0], 1);

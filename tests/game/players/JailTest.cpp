@@ -11,7 +11,9 @@ bool Jailed(const aqar::Players* players, const aqar::PlayerBehavior* p) {
 }
 }  // namespace
 
-TEST_F(MainSceneTest, PrisonerSpendsAJailCardWithoutBeingAsked) {
+using Jail = MainSceneTest;
+
+TEST_F(Jail, PrisonerSpendsAJailCardWithoutBeingAsked) {
     Load(std::vector<bool>{false, true});
     Raise(C::OnJail, seat[1]);
     Raise(C::OnGiveJailCard, seat[1]);
@@ -32,7 +34,7 @@ TEST_F(MainSceneTest, PrisonerSpendsAJailCardWithoutBeingAsked) {
 }
 
 // A person's options card waits for a choice, so the prisoner is still held.
-TEST_F(MainSceneTest, PrisonerWithoutCardsIsOfferedOptionsAfterTheTurnOpens) {
+TEST_F(Jail, PrisonerWithoutCardsIsOfferedOptionsAfterTheTurnOpens) {
     Load(std::vector<bool>{false, false});
     Raise(C::OnJail, seat[1]);
     journal.clear();
@@ -47,7 +49,7 @@ TEST_F(MainSceneTest, PrisonerWithoutCardsIsOfferedOptionsAfterTheTurnOpens) {
 
 // A computer prisoner answers inside the options card's set-up: with more than the bail it pays
 // and is released within the same call, after the turn opened and its roll started.
-TEST_F(MainSceneTest, ComputerPrisonerPaysItsBailInsideTheTurnsOpening) {
+TEST_F(Jail, ComputerPrisonerPaysItsBailInsideTheTurnsOpening) {
     Load(std::vector<bool>{false, true});
     Raise(C::OnJail, seat[1]);
     journal.clear();
@@ -59,7 +61,7 @@ TEST_F(MainSceneTest, ComputerPrisonerPaysItsBailInsideTheTurnsOpening) {
     EXPECT_EQ(Count(C::OnPlayerLanded), 0) << "its own roll moves it once the dice settle";
 }
 
-TEST_F(MainSceneTest, PrisonListHoldsEachPrisonerOnceUntilReleased) {
+TEST_F(Jail, PrisonListHoldsEachPrisonerOnceUntilReleased) {
     Load(std::vector<bool>{false, true});
     Raise(C::OnJail, seat[0]);
     Raise(C::OnJail, seat[0]);
@@ -70,7 +72,7 @@ TEST_F(MainSceneTest, PrisonListHoldsEachPrisonerOnceUntilReleased) {
     EXPECT_EQ(players->prisoners, (std::vector<aqar::PlayerBehavior*>{seat[1]}));
 }
 
-TEST_F(MainSceneTest, SkippedPrisonerGetsNoJailStepThatTime) {
+TEST_F(Jail, SkippedPrisonerGetsNoJailStepThatTime) {
     Load(std::vector<bool>{false, true, true});
     EndTurn();  // seat 1 plays, lands in prison and draws a skip
     Raise(C::OnJail, seat[1]);
@@ -86,7 +88,7 @@ TEST_F(MainSceneTest, SkippedPrisonerGetsNoJailStepThatTime) {
     EXPECT_EQ(Count(C::OnJailOptions), 1);
 }
 
-TEST_F(MainSceneTest, JailCourtCardSlidesToSquare24AndLandsInPrison) {
+TEST_F(Jail, JailCourtCardSlidesToSquare24AndLandsInPrison) {
     Load(std::vector<bool>{false, true});
     MoveCurrentTo(6);  // a court square; the fixture's court deck holds one JAIL card
     auto* card = Last<aqar::OnDrawChanceCardEventData>(C::OnDrawChanceCard);
@@ -109,7 +111,7 @@ TEST_F(MainSceneTest, JailCourtCardSlidesToSquare24AndLandsInPrison) {
     EXPECT_LT(glm::length(glm::vec2(at.x - prison.x, at.z - prison.z)), 1.0f);
 }
 
-TEST_F(MainSceneTest, LuckCardGivesAJailCardToTheDrawer) {
+TEST_F(Jail, LuckCardGivesAJailCardToTheDrawer) {
     Load(std::vector<bool>{false, true});
     MoveCurrentTo(2);  // the fixture's luck deck holds one JAIL_CARD card
     auto* card = Last<aqar::OnDrawChanceCardEventData>(C::OnDrawChanceCard);

@@ -34,7 +34,9 @@ INSTANTIATE_TEST_SUITE_P(Squares, DiceMove,
                          ::testing::Values(MoveCase{16, 7, 23}, MoveCase{17, 7, 31},
                                            MoveCase{17, 12, 9}, MoveCase{30, 5, 3}));
 
-TEST_F(MainSceneTest, DoubleOnAMovingRollMovesOnceAndOffersNoSecondRoll) {
+using Movement = MainSceneTest;
+
+TEST_F(Movement, DoubleOnAMovingRollMovesOnceAndOffersNoSecondRoll) {
     Load(std::vector<bool>{false, true});
     engine::HeadlessLoop::RunFrames(1);  // the dice take their listener when first run
     gm->OnPlay();
@@ -53,7 +55,7 @@ TEST_F(MainSceneTest, DoubleOnAMovingRollMovesOnceAndOffersNoSecondRoll) {
     EXPECT_EQ(Current(), seat[0]) << "the turn ends only on the end-turn command";
 }
 
-TEST_F(MainSceneTest, JailRollMovesOnlyOnADouble) {
+TEST_F(Movement, JailRollMovesOnlyOnADouble) {
     Load(std::vector<bool>{false, true});
     engine::HeadlessLoop::RunFrames(1);
     Raise(C::OnRollDice, nullptr, aqar::Payload::Of<bool>(false));  // the jail options card
@@ -70,7 +72,7 @@ TEST_F(MainSceneTest, JailRollMovesOnlyOnADouble) {
     EXPECT_EQ(seat[0]->currentSquare, 8);
 }
 
-TEST_F(MainSceneTest, RollRequestedWhileRollingKeepsOneResultWithTheLaterFlag) {
+TEST_F(Movement, RollRequestedWhileRollingKeepsOneResultWithTheLaterFlag) {
     Load(std::vector<bool>{false, true});
     engine::HeadlessLoop::RunFrames(1);
     gm->OnPlay();
@@ -82,7 +84,7 @@ TEST_F(MainSceneTest, RollRequestedWhileRollingKeepsOneResultWithTheLaterFlag) {
     EXPECT_FALSE(Last<aqar::DiceRolledEventData>(C::OnDiceRolled)->isMove);
 }
 
-TEST_F(MainSceneTest, RolledMoveAppliesToWhoeverIsCurrentAtTheAnnouncement) {
+TEST_F(Movement, RolledMoveAppliesToWhoeverIsCurrentAtTheAnnouncement) {
     Load(std::vector<bool>{false, true});
     engine::HeadlessLoop::RunFrames(1);
     gm->OnPlay();

@@ -15,16 +15,17 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "support/CleanEngine.h"
 
 namespace C = aqar::Channels;
 using aqar::BoardMovment;
 using aqar::Payload;
 
 namespace {
-class Token : public ::testing::Test {
+class Token : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
+        CleanEngineTest::SetUp();
         token = engine::GameObject::Create("Token")->AddComponent<aqar::PlayerBehavior>();
         token->balance = 100;
         engine::GameObject* probe = engine::GameObject::Create("Probe");
@@ -37,7 +38,6 @@ class Token : public ::testing::Test {
             });
         }
     }
-    void TearDown() override { engine::Engine::Reset(); }
 
     struct Raised {
         std::string channel;

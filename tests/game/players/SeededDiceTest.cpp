@@ -20,14 +20,14 @@
 #include "game/players/DiceStat.h"
 #include "game/players/SeededDice.h"
 #include "game/scenes/DiceBuilder.h"
+#include "support/CleanEngine.h"
 
 namespace {
 
-class SeededDiceTest : public ::testing::Test {
+class SeededDiceTest : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
+        CleanEngineTest::SetUp();
         engine::Random::InitState(99);
         dice = aqar::DiceBuilder::Build();
         die1 = dice->die1;
@@ -40,7 +40,6 @@ class SeededDiceTest : public ::testing::Test {
         });
         engine::HeadlessLoop::RunFrames(1);
     }
-    void TearDown() override { engine::Engine::Reset(); }
 
     // One roll to its announcement; the frames it took.
     int Roll(bool move) {

@@ -7,7 +7,9 @@ namespace C = aqar::Channels;
 using aqar::Addon;
 using aqar::TouchContext;
 
-TEST_F(MainSceneTest, PurchaseReachesOnlyTheNamedSquare) {
+using Transactions = MainSceneTest;
+
+TEST_F(Transactions, PurchaseReachesOnlyTheNamedSquare) {
     Load(std::vector<bool>{false, true});
     MoveCurrentTo(3);
     ASSERT_EQ(Count(C::OnLandedOnUnclaimedProperty), 1);
@@ -21,7 +23,7 @@ TEST_F(MainSceneTest, PurchaseReachesOnlyTheNamedSquare) {
     EXPECT_EQ(On(C::OnPropertyOwned)[0].sender, "Players");
 }
 
-TEST_F(MainSceneTest, PurchaseWithExactlyThePriceIsRefused) {
+TEST_F(Transactions, PurchaseWithExactlyThePriceIsRefused) {
     Load(std::vector<bool>{false, true});
     seat[0]->ChangeBalance(100);
     Buy(1);
@@ -65,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Rungs, Rent,
                          [](const auto& p) { return std::string(p.param.name); });
 
 // The board asks only whether the base rent is affordable; the rung's rent may still be refused.
-TEST_F(MainSceneTest, RentAboveTheBalanceIsRefusedAndTheOwnerGetsNothing) {
+TEST_F(Transactions, RentAboveTheBalanceIsRefusedAndTheOwnerGetsNothing) {
     Load(std::vector<bool>{false, true});
     Give(seat[1], 5);
     Deed(5)->addon = Addon::GARAGE;
@@ -131,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Addon::NONE, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(MainSceneTest, CardMoneyIsPaidOrForced) {
+TEST_F(Transactions, CardMoneyIsPaidOrForced) {
     Load(std::vector<bool>{false, true});
     Raise(C::OnChangePlayerBalance, seat[0], aqar::Payload::Of<int>(200));
     EXPECT_EQ(seat[0]->balance, 1400);
@@ -148,7 +150,7 @@ TEST_F(MainSceneTest, CardMoneyIsPaidOrForced) {
     EXPECT_EQ(Count(C::OnBankruptcy), 1);
 }
 
-TEST_F(MainSceneTest, AuctionChoiceStartsExactlyOneAuction) {
+TEST_F(Transactions, AuctionChoiceStartsExactlyOneAuction) {
     int created = 0;
     Load(std::vector<bool>{false, true, true});
     gm->auctionManager =
@@ -167,7 +169,7 @@ TEST_F(MainSceneTest, AuctionChoiceStartsExactlyOneAuction) {
     EXPECT_EQ(gm->gameObject()->FindChild("AuctionManager(Clone)") != nullptr, true);
 }
 
-TEST_F(MainSceneTest, TradeOffersEveryOtherActivePlayer) {
+TEST_F(Transactions, TradeOffersEveryOtherActivePlayer) {
     Load(std::vector<bool>{false, true, true});
     bool managerHeardTheTrader = false;
     gm->tradingManager = engine::Template("TradingManager", [&](engine::GameObject& root) {
@@ -186,14 +188,14 @@ TEST_F(MainSceneTest, TradeOffersEveryOtherActivePlayer) {
     EXPECT_EQ(trade->otherPlayers, (std::vector<aqar::PlayerBehavior*>{seat[0], seat[2]}));
 }
 
-TEST_F(MainSceneTest, TwoPlayerTradePartnerIsTheOtherPlayer) {
+TEST_F(Transactions, TwoPlayerTradePartnerIsTheOtherPlayer) {
     Load(std::vector<bool>{false, true});
     gm->Trade();
     EXPECT_EQ(Last<aqar::OnEnterTradeEventData>(C::OnEnterTrade)->otherPlayers,
               (std::vector<aqar::PlayerBehavior*>{seat[1]}));
 }
 
-TEST_F(MainSceneTest, UpgradeAndMortgageCommandsToggleTheBoardsSelection) {
+TEST_F(Transactions, UpgradeAndMortgageCommandsToggleTheBoardsSelection) {
     Load(std::vector<bool>{false, true});
     Raise(C::OnUpgradeClicked, seat[0]);
     EXPECT_EQ(board->state, aqar::BoardState::UPGRADING);
@@ -205,7 +207,7 @@ TEST_F(MainSceneTest, UpgradeAndMortgageCommandsToggleTheBoardsSelection) {
     EXPECT_EQ(board->state, aqar::BoardState::IDLE);
 }
 
-TEST_F(MainSceneTest, PlayerLookupByNameAnswersWithTheActivePlayerOrNothing) {
+TEST_F(Transactions, PlayerLookupByNameAnswersWithTheActivePlayerOrNothing) {
     Load(std::vector<bool>{false, true});
     Raise(C::OnRequestPlayerByName, nullptr, aqar::Payload::Of<std::string>(seat[1]->playerName));
     Raise(C::OnRequestPlayerByName, nullptr, aqar::Payload::Of<std::string>("nobody"));

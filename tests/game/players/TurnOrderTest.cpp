@@ -70,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 1, 2, 3, 0, 1, 3, 0, 2}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(MainSceneTest, BankruptcyAnnouncesTheBankruptWithTheNextTurn) {
+using TurnOrderAfterBankruptcy = MainSceneTest;
+
+TEST_F(TurnOrderAfterBankruptcy, BankruptcyAnnouncesTheBankruptWithTheNextTurn) {
     Load(std::vector<bool>{false, true, true, true});
     EndTurn();  // seat 1 plays
     auto d = std::make_shared<aqar::OnBankruptcyEventData>();

@@ -25,23 +25,24 @@
 #include "game/prototype/PrototypeContentLoader.h"
 #include "game/prototype/TowDPlayerHud.h"
 #include "game/scenes/PrototypeScene.h"
+#include "support/CleanEngine.h"
 
 namespace prototest {
 
 using aqar::GameState;
 using aqar::Unit;
 
-class PrototypeTest : public ::testing::Test {
+class PrototypeTest : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
+        CleanEngineTest::SetUp();
         engine::Random::InitState(7);
         engine::Canvas::SetScreenSize({1280, 720});
         input = std::make_unique<engine::ScriptedInput>();
     }
     void TearDown() override {
         input.reset();
-        engine::Engine::Reset();
+        CleanEngineTest::TearDown();
     }
 
     static aqar::PrototypeContent DefaultContent() {

@@ -17,14 +17,14 @@
 #include "app/GameRun.h"
 #include "app/SaveCommand.h"
 #include "app/Trace.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "game/content/ContentLoader.h"
 #include "game/save/SaveFile.h"
+#include "game/save/SaveGame.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
+#include "support/CleanEngine.h"
 
 namespace {
 
@@ -39,9 +39,7 @@ struct Played {
 
 // One `aqar --headless --seats CCCC --dice random --seed seed` with the save options given.
 Played Play(unsigned seed, aqar::Options options, aqar::DiceMode dice = aqar::DiceMode::RANDOM) {
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(false);
+    testsupport::CleanEngine clean;
     const aqar::BoardContent content = aqar::ContentLoader::LoadEmbedded();
     aqar::RegisterMenuScenes();
     aqar::RegisterMainScene(content);
@@ -56,9 +54,6 @@ Played Play(unsigned seed, aqar::Options options, aqar::DiceMode dice = aqar::Di
     }
     run.out = out.str();
     run.trace = trace.str();
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(true);
     return run;
 }
 
@@ -121,7 +116,9 @@ struct RoundTrip {
     const char* holds;
 };
 
-TEST_F(SaveGameTest, ResumedGamePlaysOnAsIfNeverStopped) {
+using Saves = SaveGameTest;
+
+TEST_F(Saves, ResumedGamePlaysOnAsIfNeverStopped) {
     const RoundTrip rows[] = {
         {1, 2, "the second turn"}, {1, 70, "a prison stay and a mortgaged deed"},
         {1, 80, "a pending skip"}, {4, 50, "a pending skip"},
@@ -155,7 +152,7 @@ TEST_F(SaveGameTest, ResumedGamePlaysOnAsIfNeverStopped) {
     }
 }
 
-TEST_F(SaveGameTest, PhysicalDiceResumeToTheSameGame) {
+TEST_F(Saves, PhysicalDiceResumeToTheSameGame) {
     const Played whole = Play(9, {}, aqar::DiceMode::PHYSICS);
     const Played saving = Play(9, SaveAt(33, File("p.json")), aqar::DiceMode::PHYSICS);
     ASSERT_EQ(saving.status, 0);
@@ -167,7 +164,7 @@ TEST_F(SaveGameTest, PhysicalDiceResumeToTheSameGame) {
 
 // An upgraded deed does not come up in the computers' games: an edited save puts one in place,
 // and the game resumed from it is repeatable and charges the upgraded rent.
-TEST_F(SaveGameTest, UpgradedDeedIsRestored) {
+TEST_F(Saves, UpgradedDeedIsRestored) {
     ASSERT_EQ(Play(1, SaveAt(30, File("s.json"))).status, 0);
     json save = ReadJson(File("s.json"));
     int upgraded = -1;
@@ -188,7 +185,7 @@ TEST_F(SaveGameTest, UpgradedDeedIsRestored) {
 }
 
 // Every kind of bad save gives one line, is moved aside whole, and a new game starts.
-TEST_F(SaveGameTest, BadSavesAreReportedAndMovedAside) {
+TEST_F(Saves, BadSavesAreReportedAndMovedAside) {
     ASSERT_EQ(Play(3, SaveAt(70, File("good.json"))).status, 0);
     const json good = ReadJson(File("good.json"));
     int outSeat = -1;
@@ -255,7 +252,7 @@ TEST_F(SaveGameTest, BadSavesAreReportedAndMovedAside) {
 
 // Autosave: every turn replaces save.json and keeps the one before; a disk that refuses the
 // writes is reported once and the game plays on to its end.
-TEST_F(SaveGameTest, AutosaveKeepsThePreviousAndNeverStopsTheGame) {
+TEST_F(Saves, AutosaveKeepsThePreviousAndNeverStopsTheGame) {
     aqar::Options options;
     options.headless = true;
     options.autosave = true;
@@ -279,7 +276,12 @@ TEST_F(SaveGameTest, AutosaveKeepsThePreviousAndNeverStopsTheGame) {
     }
 }
 
-TEST_F(SaveGameTest, SaveAtAFullDiskFailsWithOneLine) {
+// Saves already written name the rungs so: renaming an addon must not change them.
+TEST(SaveFormat, RungsKeepTheirNamesUpTheLadder) {
+    EXPECT_EQ(aqar::RungNames(), (std::vector<std::string>{"none", "garage", "lounge", "market"}));
+}
+
+TEST_F(Saves, SaveAtAFullDiskFailsWithOneLine) {
     // Not replaced by a plain file either: the device stays a device.
     const Played run = Play(1, SaveAt(3, "/dev/full"));
     EXPECT_EQ(run.status, 2);

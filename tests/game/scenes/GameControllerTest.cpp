@@ -8,20 +8,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/ui/Image.h"
+#include "support/CleanEngine.h"
 
 using aqar::GameController;
 
 namespace {
-class HandOver : public ::testing::Test {
+class HandOver : public testsupport::CleanEngineTest {
   protected:
-    void SetUp() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
-    }
     static GameController* Make(std::vector<bool> seats) {
         auto* c = engine::GameObject::Create("GameController")->AddComponent<GameController>();
         c->players = std::move(seats);
@@ -92,9 +85,8 @@ TEST_F(HandOver, StartGameLoadsMainBehindTheLoadingScreen) {
 }
 
 TEST_F(HandOver, StartGameWithoutAMainSceneDoesNothing) {
-    engine::LogCapture log;
+    ExpectErrorLine("Scene 'Main' is not registered");
     GameController* c = Make({false, true});
     c->StartGame();
     EXPECT_FALSE(c->isLoading());
-    EXPECT_TRUE(log.Contains("not registered"));
 }

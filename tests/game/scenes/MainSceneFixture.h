@@ -30,6 +30,7 @@
 #include "game/players/PlayerBehavior.h"
 #include "game/players/Players.h"
 #include "game/scenes/MainScene.h"
+#include "support/CleanEngine.h"
 
 namespace scenetest {
 
@@ -96,19 +97,12 @@ struct Heard {
     aqar::Payload data;
 };
 
-class MainSceneTest : public ::testing::Test {
+class MainSceneTest : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
+        CleanEngineTest::SetUp();
         engine::Random::InitState(20240611);
-        engine::Log::SetPrinting(false);  // the squares log every placement
         content = FixtureContent();
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
-        engine::Log::SetPrinting(true);
     }
 
     // Channels the probe journals; it registers before the scene, so it hears the set-up too.

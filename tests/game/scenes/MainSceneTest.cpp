@@ -26,7 +26,9 @@ std::vector<std::string> ChannelsOf(const engine::GameObject* object) {
 }
 }  // namespace
 
-TEST_F(MainSceneTest, DefaultSeatsWithoutHandOver) {
+using MainScene = MainSceneTest;
+
+TEST_F(MainScene, DefaultSeatsWithoutHandOver) {
     Load();
     ASSERT_EQ(seat.size(), 4u);
     const bool computer[] = {false, true, true, true};
@@ -53,7 +55,7 @@ TEST_F(MainSceneTest, DefaultSeatsWithoutHandOver) {
     EXPECT_EQ(Square(0)->players, seat);
 }
 
-TEST_F(MainSceneTest, HandOverSeatListDecidesSeatsAndComputers) {
+TEST_F(MainScene, HandOverSeatListDecidesSeatsAndComputers) {
     Load(std::vector<bool>{true, false, true});
     ASSERT_EQ(seat.size(), 3u);
     EXPECT_TRUE(seat[0]->isComputer);
@@ -65,26 +67,25 @@ TEST_F(MainSceneTest, HandOverSeatListDecidesSeatsAndComputers) {
     EXPECT_EQ(seat[2]->gameObject()->GetParent(), players->gameObject());
 }
 
-TEST_F(MainSceneTest, SeatListsOutsideTheTemplatesAreClamped) {
+TEST_F(MainScene, SeatListsOutsideTheTemplatesAreClamped) {
     Load(std::vector<bool>{false, true, true, true, true, false});
     EXPECT_EQ(seat.size(), 4u);
     EXPECT_EQ(Count(C::OnEndTurn), 1);
 }
 
-TEST_F(MainSceneTest, EmptySeatListBuildsNoSeatsAndOpensNoTurn) {
-    engine::LogCapture log;
+TEST_F(MainScene, EmptySeatListBuildsNoSeatsAndOpensNoTurn) {
+    ExpectErrorLine("seat list is empty");
     Load(std::vector<bool>{});
     EXPECT_TRUE(seat.empty());
     EXPECT_EQ(Count(C::OnEndTurn), 0);
     EXPECT_EQ(players->GetCurrentPlayer(), nullptr);
-    EXPECT_TRUE(log.Contains("seat list is empty"));
     gm->OnPlay();
     gm->OnEndTurn();  // nothing to pass to, nothing breaks
     gm->MovePlayer(3);
     EXPECT_EQ(Count(C::OnEndTurn), 0);
 }
 
-TEST_F(MainSceneTest, OwnersHangBelowTheGameManager) {
+TEST_F(MainScene, OwnersHangBelowTheGameManager) {
     Load();
     engine::GameObject* root = gm->gameObject();
     EXPECT_EQ(root->GetParent(), nullptr);
@@ -96,7 +97,7 @@ TEST_F(MainSceneTest, OwnersHangBelowTheGameManager) {
     EXPECT_TRUE(gm->fundraisingManager.valid());
 }
 
-TEST_F(MainSceneTest, ListenersSitAtTheirOwnersPositions) {
+TEST_F(MainScene, ListenersSitAtTheirOwnersPositions) {
     Load();
     EXPECT_EQ(ChannelsOf(players->gameObject()),
               (std::vector<std::string>{"OnBuy", "OnLandedOnClaimedProperty", "OnTouched",
@@ -113,7 +114,7 @@ TEST_F(MainSceneTest, ListenersSitAtTheirOwnersPositions) {
     EXPECT_EQ(gm->OnMortgageClickedListener->gameEvent->name(), "OnMortgageClicked");
 }
 
-TEST_F(MainSceneTest, PlayersHearAuctionClicksBeforeTheGameManager) {
+TEST_F(MainScene, PlayersHearAuctionClicksBeforeTheGameManager) {
     Load();
     const auto& clicked = aqar::GameEvent::Get(C::OnAuctionClicked);
     int playersAt = PositionOf(clicked, players->gameObject());
@@ -124,7 +125,7 @@ TEST_F(MainSceneTest, PlayersHearAuctionClicksBeforeTheGameManager) {
 }
 
 // The players' creation step opens the first turn: everything else must already listen.
-TEST_F(MainSceneTest, EveryOtherListenerIsReadyWhenTheFirstTurnOpens) {
+TEST_F(MainScene, EveryOtherListenerIsReadyWhenTheFirstTurnOpens) {
     std::vector<std::size_t> countsAtFirstTurn;
     std::vector<std::string> fundraisingOrder;
     engine::GameObject* spy = engine::GameObject::Create("Spy");
@@ -171,7 +172,7 @@ TEST(SeatTemplates, ConstsHandOutFreshListsInSeatOrder) {
     EXPECT_STREQ(aqar::SeatName(aqar::PlayerType::RED), "الأحمر");
 }
 
-TEST_F(MainSceneTest, BuildsFromTheShippedContent) {
+TEST_F(MainScene, BuildsFromTheShippedContent) {
     content = aqar::ContentLoader::LoadEmbedded();
     Load();
     EXPECT_EQ(board->squares.size(), content.squares.size());
@@ -182,7 +183,7 @@ TEST_F(MainSceneTest, BuildsFromTheShippedContent) {
     EXPECT_EQ(seat[0]->currentSquare, 5);
 }
 
-TEST_F(MainSceneTest, DisabledGameManagerNoLongerMovesOnRolls) {
+TEST_F(MainScene, DisabledGameManagerNoLongerMovesOnRolls) {
     Load(std::vector<bool>{false, true});
     gm->SetEnabled(false);
     EXPECT_EQ(gm->DiceRolledlistener->response.callbackCount(), 0);

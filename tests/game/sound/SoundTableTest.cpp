@@ -17,21 +17,22 @@
 #include "game/sound/SoundBank.h"
 #include "game/sound/SoundDirector.h"
 #include "game/sound/SoundTable.h"
+#include "support/CleanEngine.h"
 
 namespace {
 
 using aqar::SoundBank;
 using aqar::SoundKind;
 
-class SoundTableTest : public ::testing::Test {
+class SoundTableTest : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
+        CleanEngineTest::SetUp();
         engine::Audio::Clear();
         SoundBank::ResetCounts();
     }
     void TearDown() override {
-        engine::Engine::Reset();
+        CleanEngineTest::TearDown();
         engine::Audio::Clear();
     }
     static std::vector<long> Counts() {

@@ -11,6 +11,7 @@
 #include "game/board/Property.h"
 #include "game/events/EventData.h"
 #include "game/players/PlayerBehavior.h"
+#include "support/CleanEngine.h"
 
 using aqar::AuctionOption;
 using aqar::PlayerStrategy;
@@ -18,11 +19,8 @@ using aqar::Property;
 using Color = aqar::Property_Color;
 
 namespace {
-class Strategy : public ::testing::Test {
+class Strategy : public testsupport::CleanEngineTest {
   protected:
-    void SetUp() override { engine::Engine::Reset(); }
-    void TearDown() override { engine::Engine::Reset(); }
-
     aqar::PlayerBehavior* Player(int balance, const std::string& objectName = "Computer",
                                  const std::string& playerName = "p") {
         auto* p = engine::GameObject::Create(objectName)->AddComponent<aqar::PlayerBehavior>();

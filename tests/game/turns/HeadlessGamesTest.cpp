@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -192,9 +193,8 @@ namespace {
 // Records the game's own flow rarely carries: a square reference, enumeration names, an absent
 // creditor, fundraising assets and a card's action.
 TEST(HeadlessGameTrace, RecordsNameSquaresEnumerationsAndMissingValues) {
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(false);
+    std::optional<testsupport::CleanEngine> clean;
+    clean.emplace();
     aqar::RegisterMainScene(aqar::ContentLoader::LoadEmbedded());
     engine::Random::InitState(1);
     aqar::GameRunOptions options;
@@ -228,9 +228,7 @@ TEST(HeadlessGameTrace, RecordsNameSquaresEnumerationsAndMissingValues) {
         funds->amountOwed = 70;
         aqar::GameEvent::Get("TraceProbe").Raise(board, aqar::Payload::Share(funds));
     }
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(true);
+    clean.reset();
 
     std::vector<json> lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 4u);

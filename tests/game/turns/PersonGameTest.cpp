@@ -37,6 +37,7 @@
 #include "game/players/PlayerBehavior.h"
 #include "game/players/Players.h"
 #include "game/scenes/MainScene.h"
+#include "support/CleanEngine.h"
 
 namespace {
 
@@ -71,13 +72,11 @@ aqar::BoardContent Board() {
     return content;
 }
 
-class PersonGame : public ::testing::Test {
+class PersonGame : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
+        CleanEngineTest::SetUp();
         engine::Random::InitState(20241223);
-        engine::Log::SetPrinting(false);
         engine::Canvas::SetScreenSize({1280, 720});
         input = std::make_unique<engine::ScriptedInput>();
         engine::SceneManager::RegisterScene("Start", [](engine::SceneBuild&) {});
@@ -106,9 +105,7 @@ class PersonGame : public ::testing::Test {
     }
     void TearDown() override {
         input.reset();
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
-        engine::Log::SetPrinting(true);
+        CleanEngineTest::TearDown();
     }
 
     // Raises heard of a channel, or of a channel from one sender ("OnJail:<playerName>").

@@ -1,6 +1,7 @@
 #pragma once
 // A headless game of the shipped content from one seed, with its trace: the set-up and the
-// clean-up that every whole-game test of this folder shares.
+// clean-up that every whole-game test of this folder shares. An error line in the log fails the
+// test.
 
 #include <functional>
 #include <sstream>
@@ -11,13 +12,11 @@
 
 #include "app/GameRun.h"
 #include "app/Trace.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "game/content/ContentLoader.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
+#include "support/CleanEngine.h"
 
 namespace seededgame {
 
@@ -29,9 +28,7 @@ struct SeededGame {
 // `before` runs once the scenes are registered and the seed is set, just before the game.
 inline SeededGame Play(unsigned seed, const aqar::GameRunOptions& options,
                        const std::function<void()>& before = {}) {
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(false);
+    testsupport::CleanEngine clean;
     aqar::RegisterMenuScenes();
     aqar::RegisterMainScene(aqar::ContentLoader::LoadEmbedded());
     engine::Random::InitState(seed);
@@ -43,9 +40,6 @@ inline SeededGame Play(unsigned seed, const aqar::GameRunOptions& options,
         game.result = aqar::PlayHeadlessGame(options);
     }
     game.trace = trace.str();
-    engine::Engine::Reset();
-    engine::SceneManager::ClearRegistry();
-    engine::Log::SetPrinting(true);
     return game;
 }
 

@@ -1,0 +1,21 @@
+# aqar_check_run(COMMAND...): runs the command and checks that its exit status is STATUS and,
+# when given, that standard output is exactly OUT and standard error exactly ERR (each one
+# line), or that standard error holds ERR_CONTAINS.
+function(aqar_check_run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status STREQUAL "${STATUS}")
+    message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstdout: ${out}\nstderr: ${err}")
+  endif()
+  if(DEFINED OUT AND NOT out STREQUAL "${OUT}\n")
+    message(FATAL_ERROR "stdout was [${out}], expected [${OUT}]")
+  endif()
+  if(DEFINED ERR AND NOT err STREQUAL "${ERR}\n")
+    message(FATAL_ERROR "stderr was [${err}], expected [${ERR}]")
+  endif()
+  if(DEFINED ERR_CONTAINS)
+    string(FIND "${err}" "${ERR_CONTAINS}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "stderr was [${err}], expected it to hold [${ERR_CONTAINS}]")
+    endif()
+  endif()
+endfunction()

@@ -1,6 +1,9 @@
 #include "game/hud/ModeHint.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -24,7 +27,7 @@
 namespace aqar {
 
 namespace {
-constexpr glm::vec2 kBar{760, 110};
+constexpr glm::vec2 kBar{560, 150};
 constexpr glm::vec2 kQuestion{900, 440};
 
 void Scale(engine::GameObject* object, bool shown) {
@@ -76,6 +79,45 @@ std::string MortgageLine(const SquareBehavior& square, const Property& deed) {
            Amount(deed.GetMortgagePrice());
 }
 
+// A screen rectangle against a convex quad: apart when some edge's normal separates them.
+bool Overlaps(glm::vec2 lo, glm::vec2 hi, const std::array<glm::vec2, 4>& quad) {
+    const std::array<glm::vec2, 4> box = {lo, glm::vec2(hi.x, lo.y), hi, glm::vec2(lo.x, hi.y)};
+    for (const auto* poly : {&box, &quad})
+        for (std::size_t i = 0; i < 4; ++i) {
+            const glm::vec2 e = (*poly)[(i + 1) % 4] - (*poly)[i];
+            const glm::vec2 n{-e.y, e.x};
+            float aLo = 1e30f, aHi = -1e30f, bLo = 1e30f, bHi = -1e30f;
+            for (glm::vec2 p : box) aLo = std::min(aLo, glm::dot(p, n)), aHi = std::max(aHi, glm::dot(p, n));
+            for (glm::vec2 p : quad) bLo = std::min(bLo, glm::dot(p, n)), bHi = std::max(bHi, glm::dot(p, n));
+            if (aHi <= bLo || bHi <= aLo) return false;
+        }
+    return true;
+}
+
+std::array<glm::vec2, 4> TopFace(const SquareBehavior& square, const engine::Camera& camera) {
+    std::array<glm::vec2, 4> face;
+    const glm::vec2 corners[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (std::size_t i = 0; i < 4; ++i)
+        face[i] = glm::vec2(camera.WorldToScreenPoint(
+            square.transform().TransformPoint({corners[i].x, 0.5f, corners[i].y})));
+    return face;
+}
+
+// The largest scale, down to a third, at which a box of size pixels at centre hides no square.
+float FitInside(const Board& board, const engine::Camera& camera, glm::vec2 centre, glm::vec2 size) {
+    std::vector<std::array<glm::vec2, 4>> faces;
+    for (const SquareBehavior* square : board.squares) faces.push_back(TopFace(*square, camera));
+    float scale = 1.0f;
+    for (; scale > 0.34f; scale -= 0.05f) {
+        const glm::vec2 half = size * scale / 2.0f;
+        if (std::none_of(faces.begin(), faces.end(), [&](const auto& face) {
+                return Overlaps(centre - half, centre + half, face);
+            }))
+            break;
+    }
+    return scale;
+}
+
 SquareBehavior* SquareUnderPointer() {
     if (engine::Input::IsPointerOverWidget()) return nullptr;
     engine::Camera* camera = engine::Camera::main();
@@ -115,9 +157,10 @@ ModeHint* ModeHint::Build(GameManager& manager, GameMenu& menu) {
     engine::Image* bar = Panel("HintBar", root, {0, 0}, kBar, {0.08f, 0.10f, 0.12f, 0.82f}, 24);
     bar->raycastTarget = false;  // the squares around it still take taps
     hint->bar = bar->gameObject();
-    const glm::vec2 row{kBar.x - 30, kBar.y / 2 - 6};
-    hint->line = Label("Line", hint->bar, "", {0, 24}, row, 28, palette::kWhite, false);
-    hint->detail = Label("Detail", hint->bar, "", {0, -24}, row, 28, palette::kGold, false);
+    const glm::vec2 row{kBar.x - 30, 44};
+    hint->line = Label("Line", hint->bar, "", {0, 44}, row, 28, palette::kWhite, false);
+    hint->leave = Label("Leave", hint->bar, "", {0, 2}, row, 22, palette::kWhite, false);
+    hint->detail = Label("Detail", hint->bar, "", {0, -42}, row, 26, palette::kGold, false);
     Scale(hint->bar, false);
     BuildQuestion(*hint, root);
     engine::Handle<ModeHint> self = engine::HandleOf(hint);
@@ -133,9 +176,12 @@ ModeHint* ModeHint::Build(GameManager& manager, GameMenu& menu) {
 }
 
 std::string ModeHint::ModeLine(BoardState state) {
-    if (state == BoardState::UPGRADING)
-        return "اختر عقارا لتطويره، وللخروج اضغط «تطوير» مرة أخرى أو Esc";
-    return "اختر عقارا لرهنه أو لفك رهنه، وللخروج اضغط «رهن» مرة أخرى أو Esc";
+    return state == BoardState::UPGRADING ? "اختر عقارا لتطويره" : "اختر عقارا لرهنه أو لفك رهنه";
+}
+
+std::string ModeHint::LeaveLine(BoardState state) {
+    return std::string("للخروج اضغط «") + (state == BoardState::UPGRADING ? "تطوير" : "رهن") +
+           "» مرة أخرى أو Esc";
 }
 
 std::string ModeHint::SquareLine(BoardState state, const SquareBehavior& square) {
@@ -218,8 +264,9 @@ void ModeHint::Refresh(Board& board) {
     shown_ = text;
     shownDetail_ = about;
     if (line) FixArabicText::SetShaped(*line, text);
+    if (leave) FixArabicText::SetShaped(*leave, LeaveLine(board.state));
     if (detail) FixArabicText::SetShaped(*detail, about);
-    Scale(bar, true);
+    if (bar) bar->GetTransform().SetLocalScale(glm::vec3(fit_));
 }
 
 void ModeHint::Hide() {
@@ -241,6 +288,7 @@ void ModeHint::PlaceOver(const Board& board) {
     if (!camera || !rect || !canvas) return;
     const glm::vec2 screen = glm::vec2(camera->WorldToScreenPoint(board.transform().position()));
     rect->anchoredPosition = (screen - engine::Canvas::ScreenSize() / 2.0f) / canvas->ScaleFactor();
+    fit_ = FitInside(board, *camera, screen, kBar * canvas->ScaleFactor());
 }
 
 }  // namespace aqar

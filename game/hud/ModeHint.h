@@ -30,7 +30,8 @@ class SquareBehavior;
 class ModeHint : public engine::Component {
   public:
     engine::GameObject* bar = nullptr;
-    engine::Text* line = nullptr;    // what a tap does and how to leave
+    engine::Text* line = nullptr;    // what a tap does
+    engine::Text* leave = nullptr;   // how to leave without choosing
     engine::Text* detail = nullptr;  // the focused square's cost or value
     engine::GameObject* question = nullptr;  // the shade that holds the question
     engine::Text* questionText = nullptr;
@@ -39,6 +40,7 @@ class ModeHint : public engine::Component {
 
     // The texts shown, in logical order.
     static std::string ModeLine(BoardState state);
+    static std::string LeaveLine(BoardState state);
     static std::string SquareLine(BoardState state, const SquareBehavior& square);
     static std::string SaleQuestion(const Property& deed);
 
@@ -71,6 +73,7 @@ class ModeHint : public engine::Component {
     glm::vec2 pointer_{-1.0f};
     std::string shown_;
     std::string shownDetail_;
+    float fit_ = 1.0f;  // the bar's scale that keeps it inside the ring of squares
 };
 
 }  // namespace aqar

@@ -15,8 +15,11 @@
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/Board.h"
 #include "game/content/ContentLoader.h"
+#include "game/hud/ModeHint.h"
+#include "game/menu/GameController.h"
 #include "game/players/GameManager.h"
 #include "game/scenes/MainScene.h"
 #include "tests/game/camera/HudLayoutSupport.h"
@@ -64,3 +67,31 @@ TEST_F(HudClearance, EverySquareShowsBetweenThePanelsAndTheButtons) {
 }
 
 }  // namespace
+
+// The line a selection mode shows over the board's middle hides no square and no control.
+TEST_F(HudClearance, TheModeHintLiesInsideTheRingOfSquares) {
+    for (glm::ivec2 screen : {glm::ivec2(1920, 1080), glm::ivec2(1280, 720),
+                              glm::ivec2(1024, 768), glm::ivec2(2340, 1080),
+                              glm::ivec2(1080, 2340), glm::ivec2(600, 700)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        engine::GameObject* seats = engine::GameObject::Create("GameController");
+        seats->AddComponent<aqar::GameController>()->players = {false, true};
+        aqar::Board* board = Load(screen);
+        ASSERT_NE(board, nullptr);
+        engine::GameObject::Find("GameManager")->GetComponent<aqar::GameManager>()->Mortgage();
+        engine::HeadlessLoop::RunFrames(1);
+        auto* hint = engine::GameObject::Find("HintCanvas")->GetComponent<aqar::ModeHint>();
+        ASSERT_FALSE(hint->shown().empty());
+        const engine::UiRect r = hint->bar->GetComponent<engine::RectTransform>()->ScreenRect();
+        const std::vector<glm::vec2> bar = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
+        EXPECT_GE(r.min.x, 0);
+        EXPECT_LE(r.max.x, screen.x);
+        for (aqar::SquareBehavior* square : board->squares)
+            EXPECT_FALSE(hudlayout::Overlap(hudlayout::TopFace(*square), bar))
+                << square->gameObject()->GetName();
+        for (const auto& widget : hudlayout::HudRects())
+            EXPECT_FALSE(hudlayout::Overlap(widget, bar));
+        engine::Engine::Reset();
+        engine::SceneManager::ClearRegistry();
+    }
+}

@@ -64,7 +64,8 @@ const char* NextRung(Addon addon) {
 }
 
 std::string UpgradeLine(const SquareBehavior& square, const Property& deed) {
-    if (square.state != SquareState::UPGRADABLE) return "لا يمكن تطوير " + deed.propertyName + " الآن";
+    if (square.state != SquareState::UPGRADABLE)
+        return "لا يمكن تطوير " + deed.propertyName + " الآن";
     if (deed.IsFullyUpgraded()) return "على " + deed.propertyName + " متجر: لا تطوير بعده";
     return "بناء " + std::string(NextRung(deed.addon)) + " على " + deed.propertyName + " يكلف " +
            Amount(deed.GetUpgradePrice());
@@ -72,7 +73,8 @@ std::string UpgradeLine(const SquareBehavior& square, const Property& deed) {
 
 std::string MortgageLine(const SquareBehavior& square, const Property& deed) {
     if (square.state != SquareState::MORTAGABLE) return "لا يمكن رهن " + deed.propertyName;
-    if (square.isFlipped) return "فك رهن " + deed.propertyName + " يكلف " + Amount(deed.GetDemortgagePrice());
+    if (square.isFlipped)
+        return "فك رهن " + deed.propertyName + " يكلف " + Amount(deed.GetDemortgagePrice());
     if (deed.addon == Addon::NONE)
         return "رهن " + deed.propertyName + " يعطيك " + Amount(deed.GetMortgagePrice());
     return "رهن " + deed.propertyName + " يبيع " + SoldRungs(deed.addon) + " ويعطيك " +
@@ -87,8 +89,10 @@ bool Overlaps(glm::vec2 lo, glm::vec2 hi, const std::array<glm::vec2, 4>& quad) 
             const glm::vec2 e = (*poly)[(i + 1) % 4] - (*poly)[i];
             const glm::vec2 n{-e.y, e.x};
             float aLo = 1e30f, aHi = -1e30f, bLo = 1e30f, bHi = -1e30f;
-            for (glm::vec2 p : box) aLo = std::min(aLo, glm::dot(p, n)), aHi = std::max(aHi, glm::dot(p, n));
-            for (glm::vec2 p : quad) bLo = std::min(bLo, glm::dot(p, n)), bHi = std::max(bHi, glm::dot(p, n));
+            for (glm::vec2 p : box)
+                aLo = std::min(aLo, glm::dot(p, n)), aHi = std::max(aHi, glm::dot(p, n));
+            for (glm::vec2 p : quad)
+                bLo = std::min(bLo, glm::dot(p, n)), bHi = std::max(bHi, glm::dot(p, n));
             if (aHi <= bLo || bHi <= aLo) return false;
         }
     return true;
@@ -104,7 +108,8 @@ std::array<glm::vec2, 4> TopFace(const SquareBehavior& square, const engine::Cam
 }
 
 // The largest scale, down to a third, at which a box of size pixels at centre hides no square.
-float FitInside(const Board& board, const engine::Camera& camera, glm::vec2 centre, glm::vec2 size) {
+float FitInside(const Board& board, const engine::Camera& camera, glm::vec2 centre,
+                glm::vec2 size) {
     std::vector<std::array<glm::vec2, 4>> faces;
     for (const SquareBehavior* square : board.squares) faces.push_back(TopFace(*square, camera));
     float scale = 1.0f;
@@ -135,8 +140,8 @@ void BuildQuestion(ModeHint& hint, engine::GameObject* root) {
     hint.question = shade->gameObject();
     engine::GameObject* panel =
         Panel("Question", hint.question, {0, 0}, kQuestion, palette::kPaper, 36)->gameObject();
-    hint.questionText = Label("Text", panel, "", {0, 70}, {kQuestion.x - 80, 240}, 36,
-                              palette::kInk, false);
+    hint.questionText =
+        Label("Text", panel, "", {0, 70}, {kQuestion.x - 80, 240}, 36, palette::kInk, false);
     hint.questionText->wrap = true;
     MakeButton("Yes", panel, "نعم", {150, -140}, {240, 92}, palette::kStop)
         ->onClick.AddListener([&hint] { hint.Answer(true); });
@@ -187,7 +192,8 @@ std::string ModeHint::LeaveLine(BoardState state) {
 std::string ModeHint::SquareLine(BoardState state, const SquareBehavior& square) {
     const Property* deed = square.property;
     if (!deed || !square.IsProperty()) return "";
-    return state == BoardState::UPGRADING ? UpgradeLine(square, *deed) : MortgageLine(square, *deed);
+    return state == BoardState::UPGRADING ? UpgradeLine(square, *deed)
+                                          : MortgageLine(square, *deed);
 }
 
 std::string ModeHint::SaleQuestion(const Property& deed) {
@@ -239,8 +245,10 @@ bool ModeHint::OnEscape() {
     Board* board = PersonMode();
     GameManager* gm = manager_.Get();
     if (!board || !gm) return false;
-    if (board->state == BoardState::UPGRADING) gm->Upgrade();
-    else gm->Mortgage();
+    if (board->state == BoardState::UPGRADING)
+        gm->Upgrade();
+    else
+        gm->Mortgage();
     return true;
 }
 

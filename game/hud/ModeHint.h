@@ -30,9 +30,9 @@ class SquareBehavior;
 class ModeHint : public engine::Component {
   public:
     engine::GameObject* bar = nullptr;
-    engine::Text* line = nullptr;    // what a tap does
-    engine::Text* leave = nullptr;   // how to leave without choosing
-    engine::Text* detail = nullptr;  // the focused square's cost or value
+    engine::Text* line = nullptr;            // what a tap does
+    engine::Text* leave = nullptr;           // how to leave without choosing
+    engine::Text* detail = nullptr;          // the focused square's cost or value
     engine::GameObject* question = nullptr;  // the shade that holds the question
     engine::Text* questionText = nullptr;
 

@@ -1,8 +1,9 @@
 #pragma once
 // The face of a negotiation: partner tokens to choose from, then the two offer panels with
 // make-offer and cancel for the trader, and accept and refuse for the tradee once the offer
-// holds (a person partner's turn to answer also leaves the trader a way to withdraw). Presses become channel raises; the screen changes no game state itself. A computer
-// tradee answers as soon as the offer is validated.
+// holds; while a person partner answers, the trader may withdraw it. Presses become channel
+// raises; the screen changes no game state itself. A computer tradee answers as soon as the
+// offer is validated.
 
 #include <vector>
 

@@ -152,8 +152,8 @@ TEST_F(BoardControlsRender, HintQuestionLogDeedBankruptPanelAndMenuShowOverTheBo
         {"bankrupt-panel",
          [&] {
              broke->isDead = true;
-             for (auto* panel : engine::GameObject::Find("HUD")
-                                    ->GetComponentsInChildren<aqar::PlayerHUD>(true))
+             for (auto* panel :
+                  engine::GameObject::Find("HUD")->GetComponentsInChildren<aqar::PlayerHUD>(true))
                  if (panel->playerName == broke->playerName) return panel->gameObject();
              return static_cast<engine::GameObject*>(nullptr);
          },
@@ -174,7 +174,8 @@ TEST_F(BoardControlsRender, HintQuestionLogDeedBankruptPanelAndMenuShowOverTheBo
         ASSERT_TRUE(image.valid());
         std::string error;
         EXPECT_TRUE(engine::Screenshot::WritePng(
-            image, testing_gl::GlTestWindow::OutputPath(std::string("controls-") + shot.name + ".png"),
+            image,
+            testing_gl::GlTestWindow::OutputPath(std::string("controls-") + shot.name + ".png"),
             &error))
             << error;
         const glm::vec2 at = Middle(widget);

@@ -71,8 +71,8 @@ class ModeHintFlow : public ::testing::Test {
     std::vector<aqar::SquareBehavior*> OwnFirstGroup(Addon rung) {
         std::vector<aqar::SquareBehavior*> group;
         for (aqar::SquareBehavior* s : gm->board->squares)
-            if (s->IsProperty() && (group.empty() ||
-                                    s->property->propertyColor == group[0]->property->propertyColor))
+            if (s->IsProperty() &&
+                (group.empty() || s->property->propertyColor == group[0]->property->propertyColor))
                 group.push_back(s);
         for (aqar::SquareBehavior* s : group) s->ChangeOwner(person);
         group[0]->property->addon = rung;
@@ -96,7 +96,9 @@ class ModeHintFlow : public ::testing::Test {
         HeadlessLoop::RunFrames(2);
     }
     engine::Button* QuestionButton(const char* name) const {
-        return hint->question->FindChild("Question")->FindChild(name)->GetComponent<engine::Button>();
+        return hint->question->FindChild("Question")
+            ->FindChild(name)
+            ->GetComponent<engine::Button>();
     }
 
     std::unique_ptr<engine::ScriptedInput> input;
@@ -116,8 +118,8 @@ TEST_F(ModeHintFlow, UpgradeModeSaysWhatATapCostsAndEscLeavesBeforeTheMenuOpens)
     EXPECT_EQ(hint->shown(), aqar::ModeHint::ModeLine(BoardState::UPGRADING));
     EXPECT_GT(hint->bar->GetTransform().localScale().x, 0.3f);
     Hover(*group[0]);
-    EXPECT_EQ(hint->shownDetail(), "بناء مرآب على " + deed.propertyName + " يكلف " +
-                                       std::to_string(deed.garagePrice));
+    EXPECT_EQ(hint->shownDetail(),
+              "بناء مرآب على " + deed.propertyName + " يكلف " + std::to_string(deed.garagePrice));
     // After the tap the line speaks of the next rung.
     const int balance = person->balance;
     Tap(*group[0]);

@@ -72,9 +72,9 @@ TEST_F(HudClearance, EverySquareShowsBetweenThePanelsAndTheButtons) {
 
 // The line a selection mode shows over the board's middle hides no square and no control.
 TEST_F(HudClearance, TheModeHintLiesInsideTheRingOfSquares) {
-    for (glm::ivec2 screen : {glm::ivec2(1920, 1080), glm::ivec2(1280, 720),
-                              glm::ivec2(1024, 768), glm::ivec2(2340, 1080),
-                              glm::ivec2(1080, 2340), glm::ivec2(600, 700)}) {
+    for (glm::ivec2 screen :
+         {glm::ivec2(1920, 1080), glm::ivec2(1280, 720), glm::ivec2(1024, 768),
+          glm::ivec2(2340, 1080), glm::ivec2(1080, 2340), glm::ivec2(600, 700)}) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         engine::GameObject* seats = engine::GameObject::Create("GameController");
         seats->AddComponent<aqar::GameController>()->players = {false, true};
@@ -110,9 +110,8 @@ std::vector<glm::vec2> Core(const aqar::SquareBehavior& square) {
 // The trading screen's panels and its buttons keep clear of the squares of the top view on
 // screens from wide to narrow windows, so every deed can be seen and tapped.
 TEST_F(HudClearance, TheTradingPanelsLeaveEverySquareInSight) {
-    for (glm::ivec2 screen : {glm::ivec2(1920, 1080), glm::ivec2(1280, 720),
-                              glm::ivec2(1024, 768), glm::ivec2(2340, 1080),
-                              glm::ivec2(600, 700)}) {
+    for (glm::ivec2 screen : {glm::ivec2(1920, 1080), glm::ivec2(1280, 720), glm::ivec2(1024, 768),
+                              glm::ivec2(2340, 1080), glm::ivec2(600, 700)}) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         engine::GameObject* seats = engine::GameObject::Create("GameController");
         seats->AddComponent<aqar::GameController>()->players = {false, false};
@@ -132,13 +131,14 @@ TEST_F(HudClearance, TheTradingPanelsLeaveEverySquareInSight) {
         ui->tokensParent->GetComponentInChildren<aqar::TradingToken>()->OnClick();
         engine::HeadlessLoop::RunFrames(90);  // the view turns top-down
         std::vector<engine::GameObject*> widgets;
-        for (engine::GameObject* parent : {ui->panelsParent, ui->traderButtonsTransform,
-                                           ui->tradeeButtonsTransform})
+        for (engine::GameObject* parent :
+             {ui->panelsParent, ui->traderButtonsTransform, ui->tradeeButtonsTransform})
             for (int i = 0; i < parent->childCount(); ++i) widgets.push_back(parent->GetChild(i));
         ASSERT_GE(widgets.size(), 4u) << "two panels, cancel and make offer";
         for (engine::GameObject* w : widgets) {
             const engine::UiRect r = w->GetComponent<engine::RectTransform>()->ScreenRect();
-            const std::vector<glm::vec2> box = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
+            const std::vector<glm::vec2> box = {
+                r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
             for (aqar::SquareBehavior* square : board->squares)
                 EXPECT_FALSE(hudlayout::Overlap(Core(*square), box))
                     << square->gameObject()->GetName() << " under " << w->GetName();

@@ -199,8 +199,8 @@ TEST_F(TradeFlow, AWithdrawnOfferIsLoggedAsWithdrawnNotRefused) {
         const char* button;
         bool trader;
     };
-    for (const Case c : {Case{"WithdrawOfferButton(Clone)", true},
-                         Case{"RefuseOfferButton(Clone)", false}}) {
+    for (const Case c :
+         {Case{"WithdrawOfferButton(Clone)", true}, Case{"RefuseOfferButton(Clone)", false}}) {
         SCOPED_TRACE(c.button);
         journal.clear();
         Open({false, false});
@@ -211,8 +211,10 @@ TEST_F(TradeFlow, AWithdrawnOfferIsLoggedAsWithdrawnNotRefused) {
         Tap(7);
         PressTraderButton("MakeOfferButton(Clone)");
         ASSERT_EQ(Count(C::OnMakeOfferValidated), 1);
-        if (c.trader) PressTraderButton(c.button);
-        else PressTradeeButton(c.button);
+        if (c.trader)
+            PressTraderButton(c.button);
+        else
+            PressTradeeButton(c.button);
         EXPECT_EQ(Count(C::OnCancelTrading), 1);
         EXPECT_EQ(Count(C::OnMakeTrade), 0);
         EXPECT_EQ(Deed(7)->owner, seat[1]->playerName);
@@ -220,8 +222,8 @@ TEST_F(TradeFlow, AWithdrawnOfferIsLoggedAsWithdrawnNotRefused) {
         aqar::EventLog* log = aqar::EventLog::Find();
         ASSERT_NE(log, nullptr);
         const std::string trader = seat[0]->playerName, tradee = seat[1]->playerName;
-        EXPECT_EQ(log->sentences.back(), c.trader ? "سحب " + trader + " عرضه"
-                                                  : "رفض " + tradee + " عرض " + trader);
+        EXPECT_EQ(log->sentences.back(),
+                  c.trader ? "سحب " + trader + " عرضه" : "رفض " + tradee + " عرض " + trader);
         TearDown();
         SetUp();
     }

@@ -17,7 +17,9 @@
 #include "game/board/Board.h"
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
+#include "game/hud/DeedView.h"
 #include "game/hud/FixArabicText.h"
+#include "game/hud/HUDManager.h"
 #include "game/hud/GameMenu.h"
 #include "game/hud/HudWidgets.h"
 #include "game/players/GameManager.h"
@@ -151,7 +153,7 @@ void BuildQuestion(ModeHint& hint, engine::GameObject* root) {
 }
 }  // namespace
 
-ModeHint* ModeHint::Build(GameManager& manager, GameMenu& menu) {
+ModeHint* ModeHint::Build(GameManager& manager, HUDManager& hud, GameMenu& menu) {
     using namespace hud;
     engine::GameObject* root = engine::GameObject::Create("HintCanvas");
     root->AddComponent<engine::RectTransform>()->Stretch();
@@ -159,6 +161,7 @@ ModeHint* ModeHint::Build(GameManager& manager, GameMenu& menu) {
     root->AddComponent<engine::Canvas>()->sortingOrder = 6;
     auto* hint = root->AddComponent<ModeHint>();
     hint->manager_ = manager.HandleAs<GameManager>();
+    hint->hud_ = hud.HandleAs<HUDManager>();
     engine::Image* bar = Panel("HintBar", root, {0, 0}, kBar, {0.08f, 0.10f, 0.12f, 0.82f}, 24);
     bar->raycastTarget = false;  // the squares around it still take taps
     hint->bar = bar->gameObject();
@@ -208,6 +211,8 @@ Board* ModeHint::PersonMode() const {
     if (!board || !gm->players) return nullptr;
     if (board->state != BoardState::UPGRADING && board->state != BoardState::MORTGAGING)
         return nullptr;
+    const HUDManager* hud = hud_.Get();
+    if (!hud || !DeedView::MayOpen(*hud)) return nullptr;
     const PlayerBehavior* player = gm->players->GetCurrentPlayer();
     return player && !player->isComputer ? board : nullptr;
 }

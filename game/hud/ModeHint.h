@@ -23,6 +23,7 @@ namespace aqar {
 class Board;
 class GameManager;
 class GameMenu;
+class HUDManager;
 class PlayerBehavior;
 class Property;
 class SquareBehavior;
@@ -36,7 +37,7 @@ class ModeHint : public engine::Component {
     engine::GameObject* question = nullptr;  // the shade that holds the question
     engine::Text* questionText = nullptr;
 
-    static ModeHint* Build(GameManager& manager, GameMenu& menu);
+    static ModeHint* Build(GameManager& manager, HUDManager& hud, GameMenu& menu);
 
     // The texts shown, in logical order.
     static std::string ModeLine(BoardState state);
@@ -61,13 +62,15 @@ class ModeHint : public engine::Component {
     void Update() override;
 
   private:
-    // The board when the current player is a person in one of the two modes.
+    // The board when the current player is a person in one of the two modes, on the game's
+    // own screen (a trade started from a mode leaves the mode recorded under it).
     Board* PersonMode() const;
     void Refresh(Board& board);
     void Hide();
     void PlaceOver(const Board& board);
 
     engine::Handle<GameManager> manager_;
+    engine::Handle<HUDManager> hud_;
     engine::Handle<SquareBehavior> focus_;
     engine::Handle<SquareBehavior> asked_;
     glm::vec2 pointer_{-1.0f};

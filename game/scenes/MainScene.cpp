@@ -106,7 +106,7 @@ struct MainSceneStages {
         SoundControls::BuildBoardToggle();
         SpeedControl::Build();
         LogPanel::Build();
-        ModeHint::Build(*manager, *GameMenu::Build());
+        ModeHint::Build(*manager, *hud, *GameMenu::Build());
         if (EventLog* log = EventLog::Find()) {
             engine::Handle<HUDManager> shown = hud->HandleAs<HUDManager>();
             log->onNotice = [shown](const std::string& text) {

@@ -189,3 +189,19 @@ TEST_F(ModeHintFlow, AMortgageThatSellsAddonsAsksFirstAndNoChangesNothing) {
 }
 
 }  // namespace
+
+// A trade started from a mode leaves the mode recorded under the trading screen: the hint
+// steps aside and Esc leaves the trading highlights alone.
+TEST_F(ModeHintFlow, UnderTheTradingScreenTheHintAndEscLeaveTheModeAlone) {
+    OwnFirstGroup(Addon::NONE);
+    gm->Mortgage();
+    HeadlessLoop::RunFrames(1);
+    ASSERT_FALSE(hint->shown().empty());
+    gm->Trade();
+    HeadlessLoop::RunFrames(1);
+    EXPECT_TRUE(hint->shown().empty()) << "the game screen is gone";
+    HeadlessLoop::RunFrames(60 * 2);
+    Esc();
+    EXPECT_EQ(gm->board->state, BoardState::MORTGAGING);
+    EXPECT_EQ(menu->page(), aqar::GameMenu::Page::MAIN);
+}

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <string_view>
 
 namespace aqar {
 
@@ -54,6 +55,15 @@ void AddOptions(CLI::App& app, Options& options) {
                    "Render the frames asked with --frames (default 60), save this PNG and exit");
     app.add_flag("--prototype", options.prototype, "Play the flat board prototype");
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)");
+    app.add_option("--window", options.window,
+                   "Size of the window (and of a screenshot) in pixels, WxH (default 1280x720)")
+        ->type_name("WxH")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                return WindowSize(text) ? ""
+                                        : "wants WxH, each from 200 to 8192, got '" + text + "'";
+            },
+            ""));
     app.add_option("--check-content", options.checkContent,
                    "Validate a content folder and exit (0: valid, 2: the first problem)");
     app.add_option("--content", options.content, "Play with the content of another folder");
@@ -88,7 +98,24 @@ void AddOptions(CLI::App& app, Options& options) {
                  "Headless game: save every turn to the data folder as window games do");
 }
 
+std::optional<std::pair<int, int>> WindowSize(const std::string& text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    auto number = [](std::string_view digits, int& out) {
+        const bool plain = !digits.empty() && digits.front() >= '0' && digits.front() <= '9';
+        const auto [at, error] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+        return plain && error == std::errc() && at == digits.data() + digits.size() && out >= 200 &&
+               out <= 8192;
+    };
+    int width = 0, height = 0;
+    const std::string_view all(text);
+    if (!number(all.substr(0, x), width) || !number(all.substr(x + 1), height)) return std::nullopt;
+    return std::make_pair(width, height);
+}
+
 std::optional<std::string> RefusedCombination(const Options& options) {
+    if (options.window && options.headless)
+        return "--window sizes a window and cannot go with --headless";
     if (options.screenshot && options.screenshot->empty())
         return "--screenshot wants the name of the PNG file to write";
     if (options.screenshot == std::optional<std::string>("-"))

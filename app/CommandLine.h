@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace aqar {
@@ -25,6 +26,7 @@ struct Options {
     std::optional<std::string> screenshot;
     bool prototype = false;
     bool fullscreen = false;
+    std::optional<std::string> window;  // WxH
     bool verbose = false;
     std::string dice = "physics";
     bool frameStats = false;
@@ -42,5 +44,8 @@ void AddOptions(CLI::App& app, Options& options);
 // The one-line reason (without the "aqar: " prefix) when options parsed one by one do not go
 // together; nothing when they do.
 std::optional<std::string> RefusedCombination(const Options& options);
+
+// The window's logical size from "WxH" (each from 200 to 8192); nothing when it is not one.
+std::optional<std::pair<int, int>> WindowSize(const std::string& text);
 
 }  // namespace aqar

@@ -134,6 +134,11 @@ int RunInWindow(const Options& options, const std::vector<bool>& seats, bool see
     if (options.speed) aqar::Pace::SetSpeed(*options.speed);
     engine::WindowOptions window;
     window.fullscreen = options.fullscreen;
+    if (options.window) {
+        const auto size = aqar::WindowSize(*options.window);
+        window.width = size->first;
+        window.height = size->second;
+    }
     window.frames = options.frames.value_or(screenshot ? 60 : -1);
     if (screenshot) {
         window.screenshotPath = *options.screenshot;

@@ -304,8 +304,9 @@ void SquareBehavior::Update() {
     const auto hit =
         engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::mousePosition()));
     if (!hit || !hit->gameObject) return;
-    if (hit->gameObject == gameObject() || hit->gameObject->IsChildOf(gameObject()))
-        OnPlayerTouch();
+    if (hit->gameObject != gameObject() && !hit->gameObject->IsChildOf(gameObject())) return;
+    if (onPersonTap && onPersonTap(*this)) return;
+    OnPlayerTouch();
 }
 
 void SquareBehavior::AttachListeners() {

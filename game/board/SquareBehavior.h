@@ -42,6 +42,8 @@ class SquareBehavior : public engine::Component {
     SquareState state = SquareState::IDLE;
     // Heard on a tap outside the selection modes: the HUD shows the square's deed.
     static inline std::function<void(SquareBehavior&)> onInspect;
+    // Asked first about a person's tap (the pointer's ray); true holds the tap back.
+    static inline std::function<bool(SquareBehavior&)> onPersonTap;
     bool isFlipped = false;
     float flipDuration = 0.7f;
     bool isMoving = false;

@@ -1,5 +1,7 @@
 #include "game/camera/CameraController.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include <glm/glm.hpp>
@@ -20,6 +22,11 @@ float ClampRange(float value, float low, float high) {
     if (value < low) return low;
     if (value > high) return high;
     return value;
+}
+
+// A view wider than the pan area (the top view on a narrow window) sits in its middle.
+float ClampInside(float value, float low, float high) {
+    return low > high ? (low + high) / 2.0f : ClampRange(value, low, high);
 }
 
 }  // namespace
@@ -77,16 +84,16 @@ void CameraController::Drag() {
 
 void CameraController::Zoom(float increment) {
     if (!cam) return;
-    cam->SetOrthographicSize(
-        ClampRange(cam->orthographicSize() - increment, zoomOutMin, zoomOutMax));
+    const float widest = increment != 0.0f ? zoomOutMax : std::max(zoomOutMax, beyondMax);
+    cam->SetOrthographicSize(ClampRange(cam->orthographicSize() - increment, zoomOutMin, widest));
     transform().SetLocalPosition(ClampCamera(transform().localPosition()));
 }
 
 glm::vec3 CameraController::ClampCamera(glm::vec3 t) const {
     const float size = GetCameraSize();
     const float halfWidth = cam ? size * cam->aspect() : 0.0f;
-    return {ClampRange(t.x, minX + halfWidth, maxX - halfWidth),
-            ClampRange(t.y, minY + size, maxY - size), 0.0f};
+    return {ClampInside(t.x, minX + halfWidth, maxX - halfWidth),
+            ClampInside(t.y, minY + size, maxY - size), 0.0f};
 }
 
 bool CameraController::IsMouseOverUI() const {

@@ -19,6 +19,9 @@ class CameraController : public engine::Component {
     engine::Camera* cam = nullptr;
     float zoomOutMin = 1.5f;
     float zoomOutMax = 4.5f;
+    // A wider size than zoomOutMax that a view change may hold (the top view on a narrow
+    // window); the wheel still meets zoomOutMax. 0: none.
+    float beyondMax = 0.0f;
     // The pan area in the camera's local frame; replaced at creation by the view seen then.
     float maxX = 0.0f;
     float minX = 0.0f;

@@ -44,6 +44,7 @@ void ViewController::Reframe(glm::ivec2 screen) {
     TopZoom = views.topZoom;
     const bool changing = move_.IsPlaying() || rotate_.IsPlaying() || zoom_.IsPlaying();
     if (from > 0 && size > 0) cameraController->SetCameraSize(size * to / from);
+    cameraController->beyondMax = views.tradingTopZoom;
     cameraController->Refit(views.isoZoom);
     if (changing) {
         // The running change heads for the new framing from where it is now.

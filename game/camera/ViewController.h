@@ -21,6 +21,9 @@ struct ViewFraming {
     glm::vec3 isoPosition{0.0f};
     float isoZoom = 0.0f;
     float topZoom = 0.0f;
+    // Where the trading panels' strips ask the top view for more than the start view (a
+    // narrow window), that size; else 0.
+    float tradingTopZoom = 0.0f;
 };
 
 class ViewController : public engine::Component {

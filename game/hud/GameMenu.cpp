@@ -138,6 +138,7 @@ void GameMenu::OnDisable() {
 
 void GameMenu::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::ESCAPE)) return;
+    if (page_ == Page::CLOSED && onEscape && onEscape()) return;
     Show(page_ == Page::CLOSED ? Page::MAIN : Page::CLOSED);
 }
 

@@ -4,6 +4,8 @@
 // confirmation. While the board scene lives, closing the window asks first; a second close or
 // the confirmation quits.
 
+#include <functional>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -25,6 +27,8 @@ class GameMenu : public engine::Component {
     engine::GameObject* confirmPage = nullptr;
     engine::Text* confirmText = nullptr;
     engine::Text* speedCaption = nullptr;
+    // Asked first about Esc while the menu is closed; true when it took the key.
+    std::function<bool()> onEscape;
 
     static GameMenu* Build();
 

@@ -8,6 +8,7 @@
 #include "game/log/EventLog.h"
 #include "game/log/LogWords.h"
 #include "game/players/PlayerBehavior.h"
+#include "game/trading/TradingUI.h"
 
 namespace aqar {
 
@@ -130,10 +131,15 @@ void EventLog::Traded(engine::Component*, const Payload& data) {
         Goods(trade->fromerTradeeSquares, offerTradeeMoney_));
 }
 
-// A validated offer that closes without a trade was turned down.
-void EventLog::TradeClosed(engine::Component*, const Payload&) {
+// A validated offer that closes without a trade was turned down, or taken back by the trader.
+void EventLog::TradeClosed(engine::Component* sender, const Payload&) {
     if (!offerPending_) return;
     offerPending_ = false;
+    const auto* screen = dynamic_cast<const TradingUI*>(sender);
+    if (screen && screen->isWithdrawn()) {
+        Add("سحب " + Name(trader_) + " عرضه");
+        return;
+    }
     Add("رفض " + Name(tradee_) + " عرض " + Name(trader_));
     Notice("رفض " + Name(tradee_) + " العرض");
 }

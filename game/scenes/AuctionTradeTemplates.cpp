@@ -330,6 +330,7 @@ engine::Template MakeTradingUITemplate() {
         ui->makeOfferButton = ButtonTemplate("MakeOfferButton", "قدم العرض", C::go);
         ui->refuseOfferButton = ButtonTemplate("RefuseOfferButton", "رفض", C::stop);
         ui->acceptOfferButton = ButtonTemplate("AcceptOfferButton", "قبول", C::go);
+        ui->withdrawOfferButton = ButtonTemplate("WithdrawOfferButton", "سحب العرض", C::stop);
     });
 }
 

@@ -29,6 +29,12 @@ constexpr float kLeastFreeShare = 0.3f; // margins that leave less than this are
 constexpr glm::vec2 kHudReference{1920, 1080};
 constexpr float kRollButtonTop = 205;
 constexpr float kAir = 24;
+// The trading screen's panels stand in strips this wide at the left and right edges.
+constexpr float kTradingStrip = 258;
+// Windows between these shapes keep the top view's board clear of those strips: wider ones
+// have room beside it, upright ones would leave it too small.
+constexpr float kLeastStripAspect = 0.75f;
+constexpr float kMostStripAspect = 1.5f;
 
 // Where the rig stands to look at the board's centre from these angles.
 glm::vec3 PoseFacing(const BoardBounds& bounds, glm::vec3 angles) {
@@ -82,6 +88,25 @@ CameraBuilder::Framing CameraBuilder::Frame(const BoardBounds& bounds, glm::vec3
     return framing;
 }
 
+float CameraBuilder::TradingFreeShare(glm::ivec2 screen) {
+    const glm::vec2 pixels = glm::max(glm::vec2(screen), glm::vec2(1));
+    const float scale = std::sqrt(pixels.x / kHudReference.x * pixels.y / kHudReference.y);
+    const float free = 1.0f - 2.0f * (kTradingStrip + kAir) * scale / pixels.x;
+    const float aspect = pixels.x / pixels.y;
+    if (aspect < kLeastStripAspect || aspect > kMostStripAspect || free < kLeastFreeShare)
+        return 1.0f;
+    return free;
+}
+
+// On a narrow window the top view (the trading screen's) needs more than the whole board on
+// screen to keep the board between the panels' strips.
+float CameraBuilder::TopBetweenStrips(const BoardBounds& bounds, glm::ivec2 screen) {
+    const glm::vec2 pixels = glm::max(glm::vec2(screen), glm::vec2(1));
+    const float free = TradingFreeShare(screen);
+    if (free >= 1.0f) return 0.0f;
+    return HalfExtent(bounds, kTopAngles).x / (pixels.x / pixels.y * free);
+}
+
 CameraBuilder::Margins CameraBuilder::HudMargins(glm::ivec2 screen) {
     const glm::vec2 pixels = glm::max(glm::vec2(screen), glm::vec2(1));
     // The canvas scales its layout by the geometric mean of the width and height ratios.
@@ -104,7 +129,9 @@ ViewFraming CameraBuilder::FrameViews(const BoardBounds& bounds, glm::ivec2 scre
     const glm::quat q = engine::Transform::EulerToQuat(kIsoAngles);
     ViewFraming views;
     views.isoZoom = size;
-    views.topZoom = topSize;
+    const float strips = TopBetweenStrips(bounds, framed);
+    views.topZoom = std::max(topSize, strips);
+    views.tradingTopZoom = strips > size ? strips : 0.0f;
     views.isoPosition = PoseFacing(bounds, kIsoAngles) + q * glm::vec3(shift.x, shift.y, 0.0f);
     return views;
 }
@@ -126,6 +153,7 @@ ViewController* CameraBuilder::Build(engine::GameObject* parent, const BoardBoun
     auto* controller = cameraObject->AddComponent<CameraController>();
     controller->cam = camera;
     controller->zoomOutMax = framing.isoZoom;
+    controller->beyondMax = framing.tradingTopZoom;
     controller->zoomOutMin = framing.isoZoom / kClosestZoomShare;
 
     auto* view = rig->AddComponent<ViewController>();

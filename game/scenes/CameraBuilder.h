@@ -48,6 +48,11 @@ class CameraBuilder {
                          const Margins& margins);
     // What the Main scene's HUD covers along the screen's edges, with a little air.
     static Margins HudMargins(glm::ivec2 screen);
+    // The share of the screen's width between the trading panels' strips at its edges, for
+    // windows from 3:4 to 3:2; 1 for others, which keep the top view's board as it is.
+    static float TradingFreeShare(glm::ivec2 screen);
+    // The top view's size that keeps the board within that share of the width; 0 for none.
+    static float TopBetweenStrips(const BoardBounds& bounds, glm::ivec2 screen);
     // The start and top views for a screen of this size: what Build sets up, and what the rig
     // takes again when the window changes size.
     static ViewFraming FrameViews(const BoardBounds& bounds, glm::ivec2 screen);

@@ -14,6 +14,7 @@
 #include "game/hud/GameMenu.h"
 #include "game/hud/HUDManager.h"
 #include "game/hud/LogPanel.h"
+#include "game/hud/ModeHint.h"
 #include "game/hud/SpeedControl.h"
 #include "game/log/EventLog.h"
 #include "game/log/GameSeed.h"
@@ -105,7 +106,7 @@ struct MainSceneStages {
         SoundControls::BuildBoardToggle();
         SpeedControl::Build();
         LogPanel::Build();
-        GameMenu::Build();
+        ModeHint::Build(*manager, *hud, *GameMenu::Build());
         if (EventLog* log = EventLog::Find()) {
             engine::Handle<HUDManager> shown = hud->HandleAs<HUDManager>();
             log->onNotice = [shown](const std::string& text) {

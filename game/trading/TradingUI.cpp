@@ -104,7 +104,10 @@ void TradingUI::OnValidated(const OnMakeOfferValidatedEventData& data) {
     DestroyChildren(traderButtonsTransform);
     SetupTradeeButtons();
     if (tradee) SetPrompt(("هل يقبل " + tradee->playerName + " العرض؟").c_str());
-    if (!tradee || !tradee->isComputer) return;
+    if (!tradee || !tradee->isComputer) {
+        AddButton(withdrawOfferButton, traderButtonsTransform, &TradingUI::OnWithdraw);
+        return;
+    }
     switch (ComputerStrategy::For(tradee).ChooseTradeeAction(trader, tradee, data)) {
         case TradeeOption::REFUSE_OFFER:
             OnCancel();
@@ -125,6 +128,12 @@ void TradingUI::OnAccept() {
 }
 
 void TradingUI::OnRefuse() {
+    OnCancel();
+}
+
+void TradingUI::OnWithdraw() {
+    if (closed_ || !offerMade_) return;
+    withdrawn_ = true;
     OnCancel();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The face of a negotiation: partner tokens to choose from, then the two offer panels with
 // make-offer and cancel for the trader, and accept and refuse for the tradee once the offer
-// holds. Presses become channel raises; the screen changes no game state itself. A computer
-// tradee answers as soon as the offer is validated.
+// holds; while a person partner answers, the trader may withdraw it. Presses become channel
+// raises; the screen changes no game state itself. A computer tradee answers as soon as the
+// offer is validated.
 
 #include <vector>
 
@@ -37,6 +38,8 @@ class TradingUI : public engine::Component {
     engine::Template makeOfferButton;
     engine::Template refuseOfferButton;
     engine::Template acceptOfferButton;
+    // The trader's way back while a person partner has not answered yet.
+    engine::Template withdrawOfferButton;
     PlayerBehavior* trader = nullptr;
     PlayerBehavior* tradee = nullptr;
     aqar::TradingPanel* traderPanel = nullptr;
@@ -59,11 +62,14 @@ class TradingUI : public engine::Component {
     void SetupTradeeButtons();
     void OnAccept();
     void OnRefuse();
+    // The trader takes the offer back before the partner answers; closes as a cancel.
+    void OnWithdraw();
     void OnCancel();
     void ResetUI();
     static void DestroyChildren(engine::GameObject* t);
     bool isOfferMade() const { return offerMade_; }
     bool isClosed() const { return closed_; }
+    bool isWithdrawn() const { return withdrawn_; }
 
   protected:
     void Awake() override;
@@ -78,6 +84,7 @@ class TradingUI : public engine::Component {
 
     bool offerMade_ = false;
     bool closed_ = false;
+    bool withdrawn_ = false;
 };
 
 }  // namespace aqar

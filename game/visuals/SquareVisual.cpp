@@ -173,6 +173,10 @@ class Builder {
         visual_.Track(o->AddComponent<engine::MeshRenderer>());
     }
     glm::vec3 UpBy(float amount) const { return frame_.up * amount; }
+    glm::vec3 AlongBy(float amount) const { return frame_.right * amount; }
+    // Whether the caption's line (the reading frame's lower edge) lies on the inner half, where
+    // the corner pieces stand.
+    bool CaptionOnInnerHalf() const { return frame_.up.x * frame_.inner < -0.5f; }
     // On the half of the tile towards the board's middle, where no token stands (their row
     // is on the outer half), and away from the caption.
     glm::vec3 InnerHalf() const {
@@ -214,6 +218,21 @@ void Caption(Builder& b, const char* text, float size = 0.2f) {
     b.TextAt(FixArabicText::Shape(text), -0.42f, 0, size, palette3d::kCaptionInk, 1.15f, true);
 }
 
+// A corner's piece on the inner half, clear of the tokens' row on the outer half and of the
+// caption: behind the caption when the caption runs across both halves, beside it when the
+// caption shares the inner half with the piece.
+void PieceBesideCaption(Builder& b, const char* caption, const char* name, SharedMesh mesh,
+                        float scale, float yaw) {
+    if (!b.CaptionOnInnerHalf()) {
+        Caption(b, caption);
+        b.Prop(name, std::move(mesh), b.InnerHalf() + b.UpBy(0.06f), scale * 0.9f, yaw);
+        return;
+    }
+    b.TextAt(FixArabicText::Shape(caption), -0.42f, -0.3f, 0.17f, palette3d::kCaptionInk, 0.6f,
+             true);
+    b.Prop(name, std::move(mesh), b.InnerHalf() + b.AlongBy(0.3f), scale * 0.8f, yaw);
+}
+
 void Emblem(Builder& b, const char* glyph, glm::vec4 color, float size) {
     b.TextAt(FixArabicText::Shape(glyph), 0.2f, 0, size, color, 0.9f, true);
 }
@@ -228,12 +247,10 @@ void Special(Builder& b, SquareType type) {
             break;
         }
         case SquareType::CLUB:
-            Caption(b, "النادي");
-            b.Prop("Parasol", SquareProps::Parasol(), b.InnerHalf(), 0.44f, yaw);
+            PieceBesideCaption(b, "النادي", "Parasol", SquareProps::Parasol(), 0.44f, yaw);
             break;
         case SquareType::BUS:
-            Caption(b, "الحافلة");
-            b.Prop("Bus", SquareProps::Bus(), b.InnerHalf(), 0.5f, yaw);
+            PieceBesideCaption(b, "الحافلة", "Bus", SquareProps::Bus(), 0.5f, yaw);
             break;
         case SquareType::PRISON:
             Caption(b, "السجن");

@@ -32,6 +32,7 @@
 #include "game/scenes/MainScene.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "game/visuals/BoardPalette.h"
 #include "game/visuals/SquareVisual.h"
 
 using engine::SpriteImage;
@@ -229,6 +230,66 @@ TEST_F(BoardPiecesRender, TokensOnTheClubAndTheBusAreNotHiddenByTheirPieces) {
         for (float h = 0.06f; h <= 0.3f; h += 0.02f)
             best = std::min(best, Distance(Pixel(image, ScreenOf(at + glm::vec3(0, h, 0))), color));
         EXPECT_LT(best, 0.1f) << "the token is hidden";
+    }
+}
+
+// The captions of the club and the bus squares show beside their pieces and the tokens on
+// them: nineteen in twenty pixels of caption ink drawn on the bare tile are still drawn with the
+// piece and two tokens standing there.
+TEST_F(BoardPiecesRender, TheClubAndBusCaptionsShowBesideTheirPiecesAndTokens) {
+    testing_gl::GlTestWindow gl;
+    AQAR_REQUIRE_GL(gl);
+    ASSERT_TRUE(Load(gl));
+    Advance(2.0f);
+    std::vector<aqar::SquareBehavior*> corners;
+    for (aqar::SquareBehavior* s : board->squares)
+        if (s->squareType == aqar::SquareType::CLUB || s->squareType == aqar::SquareType::BUS)
+            corners.push_back(s);
+    ASSERT_EQ(corners.size(), 2u);
+    engine::GameObject::Find("HUD")->SetActive(false);
+    auto piece = [](aqar::SquareBehavior* corner) {
+        engine::GameObject* look = corner->GetComponent<aqar::SquareVisual>()->pieces.Get();
+        return look->FindChild(corner->squareType == aqar::SquareType::CLUB ? "Parasol" : "Bus");
+    };
+    // The caption's pixels on the bare tile (red ink, thin strokes blended with the tile), and
+    // how many of them the dressed picture still draws the same.
+    auto inkShown = [&](const SpriteImage& bare, const SpriteImage& dressed,
+                        aqar::SquareBehavior* corner) {
+        glm::vec2 lo{1e9f}, hi{-1e9f};
+        for (glm::vec2 c : {glm::vec2(-0.5f), glm::vec2(0.5f), glm::vec2(-0.5f, 0.5f),
+                            glm::vec2(0.5f, -0.5f)}) {
+            const glm::vec2 p = ScreenOf(corner->transform().TransformPoint({c.x, 0.5f, c.y}));
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        glm::ivec2 counts{0};
+        for (float y = lo.y; y <= hi.y; y += 1.0f)
+            for (float x = lo.x; x <= hi.x; x += 1.0f) {
+                const glm::vec3 was = Pixel(bare, {x, y});
+                if (was.r - was.g < 0.18f || was.b > was.g + 0.05f) continue;
+                ++counts.x;
+                if (glm::length(Pixel(dressed, {x, y}) - was) < 0.12f) ++counts.y;
+            }
+        return counts;
+    };
+    for (aqar::SquareBehavior* corner : corners) piece(corner)->SetActive(false);
+    for (aqar::PlayerBehavior* p : players->players) p->transform().SetPosition({0, -5, 0});
+    Advance(0.1f);
+    const SpriteImage bare = gl.Frame();
+    for (aqar::SquareBehavior* corner : corners) piece(corner)->SetActive(true);
+    for (int seat = 0; seat < 4; ++seat)
+        players->players.at(seat)->transform().SetPosition(
+            corners[seat / 2]->GetPlacementPosition(2, seat % 2));
+    Advance(0.1f);
+    const SpriteImage dressed = gl.Frame();
+    ASSERT_TRUE(dressed.valid());
+    EXPECT_TRUE(engine::Screenshot::WritePng(
+        dressed, testing_gl::GlTestWindow::OutputPath("club_bus_captions.png")));
+    for (aqar::SquareBehavior* corner : corners) {
+        SCOPED_TRACE(piece(corner)->GetName());
+        const glm::ivec2 ink = inkShown(bare, dressed, corner);
+        ASSERT_GT(ink.x, 40) << "the caption is drawn on the bare tile";
+        EXPECT_GT(ink.y, ink.x * 0.95f) << "the caption is hidden: " << ink.y << " of " << ink.x;
     }
 }
 

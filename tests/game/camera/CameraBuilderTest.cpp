@@ -37,8 +37,10 @@ class CameraBuilderTest : public CameraRigTest {
             EXPECT_GT(s.z, camera.nearClipPlane()) << "a corner behind the near plane";
         }
     }
-    // Inside the screen, and filling most of it one way.
-    static void ExpectFramed(const engine::Camera& camera, const BoardBounds& b) {
+    // Inside the screen, and filling most of it one way (of the width, the share given: the
+    // top view keeps between the trading panels' strips).
+    static void ExpectFramed(const engine::Camera& camera, const BoardBounds& b,
+                             float widthShare = 1.0f) {
         glm::vec2 lo, hi;
         Projected(camera, b, lo, hi);
         const glm::vec2 screen(camera.pixelWidth(), camera.pixelHeight());
@@ -46,7 +48,7 @@ class CameraBuilderTest : public CameraRigTest {
         EXPECT_GE(lo.y, 0);
         EXPECT_LE(hi.x, screen.x);
         EXPECT_LE(hi.y, screen.y);
-        const glm::vec2 share = (hi - lo) / screen;
+        const glm::vec2 share = (hi - lo) / (screen * glm::vec2(widthShare, 1.0f));
         EXPECT_GT(std::max(share.x, share.y), 0.85f) << "the board is framed loosely";
     }
 };
@@ -118,7 +120,7 @@ TEST_F(CameraBuilderTest, BothViewsFrameTheWholeBoard) {
         view->ChangeView();
         Frame(61);
         ExpectNear(camera->transform().forward(), {0, -1, 0}, 1e-5f);
-        ExpectFramed(*camera, bounds);
+        ExpectFramed(*camera, bounds, CameraBuilder::TradingFreeShare(screen));
         engine::GameObject::Destroy(view->gameObject());
         Frame();
     }

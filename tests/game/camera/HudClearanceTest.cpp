@@ -15,10 +15,15 @@
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/Board.h"
 #include "game/content/ContentLoader.h"
+#include "game/hud/ModeHint.h"
+#include "game/menu/GameController.h"
 #include "game/players/GameManager.h"
 #include "game/scenes/MainScene.h"
+#include "game/trading/TradingToken.h"
+#include "game/trading/TradingUI.h"
 #include "support/CleanEngine.h"
 #include "tests/game/camera/HudLayoutSupport.h"
 
@@ -61,3 +66,81 @@ TEST_F(HudClearance, EverySquareShowsBetweenThePanelsAndTheButtons) {
 }
 
 }  // namespace
+
+// The line a selection mode shows over the board's middle hides no square and no control.
+TEST_F(HudClearance, TheModeHintLiesInsideTheRingOfSquares) {
+    for (glm::ivec2 screen :
+         {glm::ivec2(1920, 1080), glm::ivec2(1280, 720), glm::ivec2(1024, 768),
+          glm::ivec2(2340, 1080), glm::ivec2(1080, 2340), glm::ivec2(600, 700)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        engine::GameObject* seats = engine::GameObject::Create("GameController");
+        seats->AddComponent<aqar::GameController>()->players = {false, true};
+        aqar::Board* board = Load(screen);
+        ASSERT_NE(board, nullptr);
+        engine::GameObject::Find("GameManager")->GetComponent<aqar::GameManager>()->Mortgage();
+        engine::HeadlessLoop::RunFrames(1);
+        auto* hint = engine::GameObject::Find("HintCanvas")->GetComponent<aqar::ModeHint>();
+        ASSERT_FALSE(hint->shown().empty());
+        const engine::UiRect r = hint->bar->GetComponent<engine::RectTransform>()->ScreenRect();
+        const std::vector<glm::vec2> bar = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
+        EXPECT_GE(r.min.x, 0);
+        EXPECT_LE(r.max.x, screen.x);
+        for (aqar::SquareBehavior* square : board->squares)
+            EXPECT_FALSE(hudlayout::Overlap(hudlayout::TopFace(*square), bar))
+                << square->gameObject()->GetName();
+        for (const auto& widget : hudlayout::HudRects())
+            EXPECT_FALSE(hudlayout::Overlap(widget, bar));
+        engine::Engine::Reset();
+        engine::SceneManager::ClearRegistry();
+    }
+}
+
+// A square's top face less a rim of a twentieth: what must show of it (edges may touch).
+std::vector<glm::vec2> Core(const aqar::SquareBehavior& square) {
+    std::vector<glm::vec2> face = hudlayout::TopFace(square);
+    glm::vec2 mid(0);
+    for (glm::vec2 p : face) mid += p / 4.0f;
+    for (glm::vec2& p : face) p = mid + (p - mid) * 0.9f;
+    return face;
+}
+
+// The trading screen's panels and its buttons keep clear of the squares of the top view on
+// screens from wide to narrow windows, so every deed can be seen and tapped.
+TEST_F(HudClearance, TheTradingPanelsLeaveEverySquareInSight) {
+    for (glm::ivec2 screen : {glm::ivec2(1920, 1080), glm::ivec2(1280, 720), glm::ivec2(1024, 768),
+                              glm::ivec2(2340, 1080), glm::ivec2(600, 700)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        engine::GameObject* seats = engine::GameObject::Create("GameController");
+        seats->AddComponent<aqar::GameController>()->players = {false, false};
+        aqar::Board* board = Load(screen);
+        ASSERT_NE(board, nullptr);
+        auto* gm = engine::GameObject::Find("GameManager")->GetComponent<aqar::GameManager>();
+        gm->Trade();
+        aqar::TradingUI* ui = nullptr;
+        engine::HeadlessLoop::RunUntil(
+            [&ui] {
+                engine::GameObject* hud = engine::GameObject::Find("HUD");
+                ui = hud ? hud->GetComponentInChildren<aqar::TradingUI>() : nullptr;
+                return ui != nullptr;
+            },
+            60 * 3);
+        ASSERT_NE(ui, nullptr);
+        ui->tokensParent->GetComponentInChildren<aqar::TradingToken>()->OnClick();
+        engine::HeadlessLoop::RunFrames(90);  // the view turns top-down
+        std::vector<engine::GameObject*> widgets;
+        for (engine::GameObject* parent :
+             {ui->panelsParent, ui->traderButtonsTransform, ui->tradeeButtonsTransform})
+            for (int i = 0; i < parent->childCount(); ++i) widgets.push_back(parent->GetChild(i));
+        ASSERT_GE(widgets.size(), 4u) << "two panels, cancel and make offer";
+        for (engine::GameObject* w : widgets) {
+            const engine::UiRect r = w->GetComponent<engine::RectTransform>()->ScreenRect();
+            const std::vector<glm::vec2> box = {
+                r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
+            for (aqar::SquareBehavior* square : board->squares)
+                EXPECT_FALSE(hudlayout::Overlap(Core(*square), box))
+                    << square->gameObject()->GetName() << " under " << w->GetName();
+        }
+        engine::Engine::Reset();
+        engine::SceneManager::ClearRegistry();
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TradeFixture.h"
+#include "game/log/EventLog.h"
 #include "game/ui/FixArabicText.h"
 
 using namespace screentest;
@@ -49,7 +50,9 @@ TEST_F(TradeFlow, MoneyAndSquaresOnBothSidesChangeHands) {
     EXPECT_EQ(offer->exchangedSquares, Squares({9, 7, 5})) << "tradee's first, as touched";
     EXPECT_EQ(offer->traderAmount, 50);
     EXPECT_EQ(offer->tradeeAmount, 20);
-    EXPECT_EQ(LiveChildren(Trading()->traderButtonsTransform), 0);
+    // The trader keeps only the way to take the offer back while the person partner answers.
+    EXPECT_EQ(Captions(Trading()->traderButtonsTransform),
+              (std::vector<std::string>{Shaped("سحب العرض")}));
     EXPECT_EQ(Captions(Trading()->tradeeButtonsTransform),
               (std::vector<std::string>{Shaped("قبول"), Shaped("رفض")}));
     // The offer is frozen: the money buttons and the squares no longer react.
@@ -186,5 +189,42 @@ TEST_F(TradeFlow, ALongOfferFitsItsListAndTheMoneyReadsInArabicDigits) {
         EXPECT_GT(r.min.y, money.max.y);
         EXPECT_LE(r.max.y, above + 0.5f);  // below the row before it
         above = r.min.y;
+    }
+}
+
+// A person partner's offer waits for an answer: the trader may take it back, and the log says
+// so rather than that the partner refused; a refusal still reads as one.
+TEST_F(TradeFlow, AWithdrawnOfferIsLoggedAsWithdrawnNotRefused) {
+    struct Case {
+        const char* button;
+        bool trader;
+    };
+    for (const Case c :
+         {Case{"WithdrawOfferButton(Clone)", true}, Case{"RefuseOfferButton(Clone)", false}}) {
+        SCOPED_TRACE(c.button);
+        journal.clear();
+        Open({false, false});
+        Give(seat[0], 5);
+        Give(seat[1], 7);
+        StartTrade();
+        Choose(seat[1]);
+        Tap(7);
+        PressTraderButton("MakeOfferButton(Clone)");
+        ASSERT_EQ(Count(C::OnMakeOfferValidated), 1);
+        if (c.trader)
+            PressTraderButton(c.button);
+        else
+            PressTradeeButton(c.button);
+        EXPECT_EQ(Count(C::OnCancelTrading), 1);
+        EXPECT_EQ(Count(C::OnMakeTrade), 0);
+        EXPECT_EQ(Deed(7)->owner, seat[1]->playerName);
+        EXPECT_EQ(Trading(), nullptr);
+        aqar::EventLog* log = aqar::EventLog::Find();
+        ASSERT_NE(log, nullptr);
+        const std::string trader = seat[0]->playerName, tradee = seat[1]->playerName;
+        EXPECT_EQ(log->sentences.back(),
+                  c.trader ? "سحب " + trader + " عرضه" : "رفض " + tradee + " عرض " + trader);
+        TearDown();
+        SetUp();
     }
 }

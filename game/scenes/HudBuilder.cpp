@@ -17,6 +17,7 @@
 #include "game/hud/HUDManager.h"
 #include "game/players/Consts.h"
 #include "game/players/GameManager.h"
+#include "game/ui/FitToWidth.h"
 #include "game/ui/HudWidgets.h"
 
 namespace aqar {
@@ -35,7 +36,10 @@ void Bind(engine::Button* button, engine::Handle<GameManager> manager, Command c
 // turn buttons).
 void BuildGameUi(engine::GameObject& ui, engine::Handle<GameManager> manager) {
     using namespace hud;
-    ui.AddComponent<engine::RectTransform>()->Stretch();
+    auto* rect = ui.AddComponent<engine::RectTransform>();
+    rect->Stretch();
+    rect->pivot = {0.5f, 0.0f};  // an upright screen shrinks the row toward the bottom edge
+    ui.AddComponent<FitToWidth>()->contentWidth = 1280;
     const glm::vec2 bottom{0.5f, 0.0f};
     const glm::vec2 size{280, 100};
     Bind(MakeButton("EndTurn", &ui, "إنهاء الدور", {480, 90}, size, palette::kStop, bottom),

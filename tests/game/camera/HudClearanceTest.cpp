@@ -51,7 +51,7 @@ class HudClearance : public testsupport::CleanEngineTest {
     }
 };
 
-TEST_F(HudClearance, EverySquareShowsBetweenThePanelsAndTheButtons) {
+TEST_F(HudClearance, EverySquareShowsBetweenThePanelsAndTheButtonsAndBothShowWhole) {
     for (glm::ivec2 screen : {glm::ivec2(1920, 1080), glm::ivec2(1280, 720),
                               glm::ivec2(1024, 768), glm::ivec2(2340, 1080),
                               glm::ivec2(1080, 2340)}) {
@@ -60,6 +60,8 @@ TEST_F(HudClearance, EverySquareShowsBetweenThePanelsAndTheButtons) {
         ASSERT_NE(board, nullptr);
         ASSERT_NE(engine::Camera::main(), nullptr);
         hudlayout::ExpectBoardShows(*board, screen, true);
+        // Upright screens still crowd the top controls together; the rest keep them apart.
+        hudlayout::ExpectHudOnScreen(screen, screen.x > screen.y);
         engine::Engine::Reset();
         engine::SceneManager::ClearRegistry();
     }

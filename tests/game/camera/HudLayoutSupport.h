@@ -62,6 +62,24 @@ inline std::vector<std::vector<glm::vec2>> HudRects(std::vector<std::string>* na
     return rects;
 }
 
+// Every button and panel of the HUD whole on the screen and, when asked, clear of the others,
+// so each can be read and pressed.
+inline void ExpectHudOnScreen(glm::ivec2 screen, bool apart) {
+    std::vector<std::string> names;
+    const auto rects = HudRects(&names);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_GE(rects[i][0].x, 0) << names[i];
+        EXPECT_GE(rects[i][0].y, 0) << names[i];
+        EXPECT_LE(rects[i][2].x, screen.x) << names[i];
+        EXPECT_LE(rects[i][2].y, screen.y) << names[i];
+        for (std::size_t j = i + 1; apart && j < rects.size(); ++j) {
+            // The roll button takes the turn buttons' place; they never show together.
+            if (names[i] == "RollDice" || names[j] == "RollDice") continue;
+            EXPECT_FALSE(Overlap(rects[i], rects[j])) << names[i] << " over " << names[j];
+        }
+    }
+}
+
 // A square's top face on screen.
 inline std::vector<glm::vec2> TopFace(const aqar::SquareBehavior& square) {
     const engine::Camera* camera = engine::Camera::main();

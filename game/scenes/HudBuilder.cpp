@@ -12,11 +12,12 @@
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/ListenerTable.h"
 #include "game/hud/CardTemplates.h"
 #include "game/hud/Consts.h"
+#include "game/hud/DeedView.h"
 #include "game/hud/HUDManager.h"
 #include "game/hud/HudWidgets.h"
-#include "game/hud/DeedView.h"
 #include "game/players/GameManager.h"
 
 namespace aqar {
@@ -50,35 +51,6 @@ void BuildGameUi(engine::GameObject& ui, engine::Handle<GameManager> manager) {
         MakeButton("RollDice", &ui, "ارم النرد", {0, 130}, {460, 150}, palette::kGold, bottom);
     Bind(roll, manager, &GameManager::OnPlay);
     roll->transform().SetLocalScale({0, 0, 0});
-}
-
-void AddListeners(engine::GameObject& hud) {
-    namespace C = Channels;
-    const std::initializer_list<std::string_view> channels = {C::OnSetupPlayers,
-                                                              C::OnLandedOnUnclaimedProperty,
-                                                              C::OnBalanceChanged,
-                                                              C::OnLandedOnClaimedProperty,
-                                                              C::OnEnterTrade,
-                                                              C::OnCancelTrading,
-                                                              C::OnMakeTrade,
-                                                              C::OnEnterAuction,
-                                                              C::OnStartFundraising,
-                                                              C::OnBankruptcy,
-                                                              C::OnDrawChanceCard,
-                                                              C::OnJail,
-                                                              C::OnJailOptions,
-                                                              C::OnUseJailCard,
-                                                              C::OnDeclareWinner,
-                                                              C::OnClub,
-                                                              C::OnEndTurn,
-                                                              C::OnDiceRolled,
-                                                              C::OnDiceStartedRolling,
-                                                              C::OnAlert,
-                                                              C::OnShowTurnButtons,
-                                                              C::OnBus,
-                                                              C::OnGetAllProperties};
-    for (std::string_view channel : channels)
-        hud.AddComponent<GameEventListener>(&GameEvent::Get(channel));
 }
 
 void AddPanelTemplates(Consts& consts) {
@@ -121,7 +93,7 @@ HUDManager* BuildHud(GameManager& gameManager, Consts& consts) {
     hud->AddComponent<engine::Canvas>();
     // The game UI first: the manager collects its buttons' actions when it is created.
     BuildGameUi(*engine::GameObject::Create("GameUI", hud), manager);
-    AddListeners(*hud);
+    AddListeners(*hud, HUDManager::Listeners());
     auto* hudManager = hud->AddComponent<HUDManager>();
     hudManager->consts = &consts;
     AddCardTemplates(*hudManager, manager);

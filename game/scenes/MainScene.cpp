@@ -7,9 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
+#include "game/camera/BoardBounds.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/ListenerTable.h"
 #include "game/hud/Consts.h"
 #include "game/hud/GameMenu.h"
 #include "game/hud/HUDManager.h"
@@ -20,12 +22,11 @@
 #include "game/pace/PaceController.h"
 #include "game/players/GameManager.h"
 #include "game/players/Players.h"
-#include "game/camera/BoardBounds.h"
 #include "game/scenes/AuctionTradeTemplates.h"
 #include "game/scenes/BoardBuilder.h"
 #include "game/scenes/CameraBuilder.h"
-#include "game/scenes/HudBuilder.h"
 #include "game/scenes/DiceBuilder.h"
+#include "game/scenes/HudBuilder.h"
 #include "game/scenes/ManagerTemplates.h"
 #include "game/scenes/SeatTemplates.h"
 #include "game/sound/SoundControls.h"
@@ -33,27 +34,16 @@
 namespace aqar {
 
 namespace {
-void Listen(engine::GameObject* object, std::initializer_list<std::string_view> channels) {
-    for (std::string_view channel : channels)
-        object->AddComponent<GameEventListener>(&GameEvent::Get(channel));
-}
-
 void AddPlayersListeners(engine::GameObject* object) {
-    namespace C = Channels;
-    Listen(object, {C::OnBuy, C::OnLandedOnClaimedProperty, C::OnTouched, C::OnAuctionClicked,
-                    C::OnRequestPlayerByName, C::OnBankruptcy, C::OnChangePlayerBalance,
-                    C::OnSkipTurn, C::OnGiveJailCard, C::OnTeleport, C::OnJail, C::OnLeaveJail});
+    AddListeners(*object, Players::Listeners());
 }
 
 GameManager* AddGameManager(engine::GameObject* object) {
-    namespace C = Channels;
     auto* manager = object->AddComponent<GameManager>();
     manager->fundraisingManager = MakeFundraisingManagerTemplate();
     manager->auctionManager = MakeAuctionManagerTemplate();
     manager->tradingManager = MakeTradingManagerTemplate();
-    Listen(object,
-           {C::OnDiceRolled, C::OnAuctionClicked, C::OnStartFundraising, C::OnEndTurnClicked,
-            C::OnTradeClicked, C::OnUpgradeClicked, C::OnMortgageClicked});
+    AddListeners(*object, GameManager::Listeners());
     return manager;
 }
 

@@ -8,6 +8,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "game/events/Channel.h"
+#include "game/events/ListenerTable.h"
 
 namespace engine {
 class GameObject;
@@ -16,7 +18,6 @@ class Text;
 
 namespace aqar {
 
-class GameEvent;
 class GameEventListener;
 class PlayerBehavior;
 class TradingPanel;
@@ -24,6 +25,8 @@ struct OnMakeOfferValidatedEventData;
 
 class TradingUI : public engine::Component {
   public:
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<TradingUI> Listeners();
     TradingUI();
 
     engine::GameObject* tokensParent = nullptr;
@@ -41,9 +44,9 @@ class TradingUI : public engine::Component {
     PlayerBehavior* tradee = nullptr;
     aqar::TradingPanel* traderPanel = nullptr;
     aqar::TradingPanel* tradeePanel = nullptr;
-    GameEvent* onCancelTrading = nullptr;
-    GameEvent* onMakeOfferClicked = nullptr;
-    GameEvent* onMakeOfferAccepted = nullptr;
+    const Channel<>* onCancelTrading = nullptr;
+    const Channel<>* onMakeOfferClicked = nullptr;
+    const Channel<>* onMakeOfferAccepted = nullptr;
     GameEventListener* OnTradeChoosePlayerListener = nullptr;
     GameEventListener* OnMakeOfferValidatedListener = nullptr;
     GameEventListener* onMakeTradeListener = nullptr;

@@ -23,8 +23,8 @@ class ViewControllerTest : public CameraRigTest {
         r = MakeRig(kIsoAngles, 4.5f, {0, 0, 0}, holder);
         view = r.rig->AddComponent<aqar::ViewController>();
         view->TopZoom = 3;
-        for (std::string_view channel :
-             {aqar::Channels::OnEnterTrade, aqar::Channels::OnCancelTrading})
+        for (std::string_view channel : std::initializer_list<std::string_view>{
+                 aqar::Channels::OnEnterTrade, aqar::Channels::OnCancelTrading})
             r.rig->AddComponent<aqar::GameEventListener>(&aqar::GameEvent::Get(channel));
         isoPosition = r.rig->GetTransform().position();
         holder->SetActive(true);

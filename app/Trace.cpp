@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/ListenerName.h"
 
 namespace aqar {
 
@@ -20,19 +21,6 @@ using trace::json;
 void Write(std::ostream& out, const json& line) {
     // Replacement characters keep a stray byte from ending the run.
     out << line.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
-}
-
-// A listener by the owner and field that took it, or by the first game component on its
-// object when no table bound it.
-std::string ListenerName(const GameEventListener& listener) {
-    if (!listener.ownerName.empty()) {
-        std::string name(listener.ownerName);
-        return listener.fieldName.empty() ? name : name + "." + std::string(listener.fieldName);
-    }
-    for (engine::Component* c : listener.gameObject()->GetComponents<engine::Component>())
-        if (!dynamic_cast<GameEventListener*>(c) && trace::IsGameComponent(*c))
-            return trace::ClassName(*c);
-    return listener.gameObject()->GetName();
 }
 
 }  // namespace

@@ -1,18 +1,15 @@
 #include "app/TracePayloads.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
-#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "game/board/Board.h"
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
 #include "game/events/Channels.h"
+#include "game/events/ListenerName.h"
 #include "game/players/PlayerBehavior.h"
 
 namespace aqar::trace {
@@ -74,27 +71,6 @@ json Assets(const std::vector<FundraisingItem>& items) {
 }
 
 }  // namespace
-
-namespace {
-std::string QualifiedName(const engine::Component& component) {
-    const char* mangled = typeid(component).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> plain(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && plain ? plain.get() : mangled;
-}
-}  // namespace
-
-bool IsGameComponent(const engine::Component& component) {
-    return QualifiedName(component).rfind("aqar::", 0) == 0;
-}
-
-std::string ClassName(const engine::Component& component) {
-    const std::string name = QualifiedName(component);
-    // Namespaces say nothing a reader of the trace needs.
-    const std::size_t colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-}
 
 json Ref(const engine::Component* component) {
     if (!component) return nullptr;

@@ -22,10 +22,6 @@ namespace aqar::trace {
 
 using json = nlohmann::ordered_json;
 
-// The class name of a component, without its namespaces.
-std::string ClassName(const engine::Component& component);
-// True for a component of the game, not of the engine.
-bool IsGameComponent(const engine::Component& component);
 // A component as a sender or as a reference inside a record; null for none.
 json Ref(const engine::Component* component);
 

@@ -80,12 +80,11 @@ void Board::AttachListeners() {
                ShowExchangedProperties(d.exchangedSquares);
            });
     Listen(onClubMembershipListener, Ch::OnClubMembership, [this](C* sender) {
-        if (auto* player = SenderAs<PlayerBehavior>(sender)) clubMembers.push_back(player);
+        if (auto* player = AsPlayer(sender)) clubMembers.push_back(player);
     });
     Listen(onForceReduceBalanceListener, Ch::OnForceReduceBalance,
            [this](C* sender, OnForceReduceBalanceEventData& d) {
-               if (auto* player = SenderAs<PlayerBehavior>(sender))
-                   ForceReduceBalance(player, d.amount);
+               if (auto* player = AsPlayer(sender)) ForceReduceBalance(player, d.amount);
            });
     Listen(RequestAllPropertiesListener, Ch::OnRequestAllProperties, [this](C*) {
         allProperties = GetAllProperties();
@@ -101,7 +100,7 @@ SquareBehavior* Board::SquareAt(std::int32_t number) const {
 // --- Landing rules ---
 
 void Board::HandlePlayerLand(engine::Component* sender, const PlayerLandedEventData& d) {
-    auto* player = SenderAs<PlayerBehavior>(sender);
+    auto* player = AsPlayer(sender);
     if (!player) {
         engine::Log::Warning("Landing ignored: the sender is not a player or the payload is wrong");
         return;

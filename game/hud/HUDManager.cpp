@@ -35,9 +35,6 @@ namespace {
 constexpr int kTurnButtons = 4;
 constexpr int kRollButton = 4;
 
-PlayerBehavior* AsPlayer(engine::Component* sender) {
-    return SenderAs<PlayerBehavior>(sender);
-}
 }  // namespace
 
 HUDManager::HUDManager()

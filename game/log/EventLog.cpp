@@ -27,10 +27,6 @@ std::ostream*& Output() {
     return out;
 }
 
-PlayerBehavior* AsPlayer(engine::Component* sender) {
-    return dynamic_cast<PlayerBehavior*>(sender);
-}
-
 const SquareBehavior* SquareAt(int number) {
     engine::GameObject* object = engine::GameObject::Find("Board");
     const Board* board = object ? object->GetComponent<Board>() : nullptr;

@@ -14,9 +14,6 @@ namespace aqar {
 namespace {
 using namespace logwords;
 
-PlayerBehavior* AsPlayer(engine::Component* sender) {
-    return dynamic_cast<PlayerBehavior*>(sender);
-}
 }  // namespace
 
 void EventLog::Bought(engine::Component*, const Payload& data) {

@@ -75,4 +75,9 @@ class PlayerBehavior : public engine::Component {
     std::vector<engine::Tween> moves_;
 };
 
+// The sender of a raise as the token it is on whose behalf, or nullptr.
+inline PlayerBehavior* AsPlayer(engine::Component* sender) {
+    return SenderAs<PlayerBehavior>(sender);
+}
+
 }  // namespace aqar

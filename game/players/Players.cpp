@@ -377,7 +377,7 @@ void Players::AttachMoneyHandlers() {
     });
     Listen(onChangePlayerBalanceListener, Ch::OnChangePlayerBalance,
            [this](C* sender, std::int32_t& change) {
-               OnChangePlayerBalance(SenderAs<PlayerBehavior>(sender), change);
+               OnChangePlayerBalance(AsPlayer(sender), change);
            });
 }
 
@@ -385,13 +385,12 @@ void Players::AttachTurnHandlers() {
     namespace Ch = Channels;
     Listen(onSkipTurnListener, Ch::OnSkipTurn, [this](C*) { OnSkipTurn(); });
     Listen(onGiveJailCardListener, Ch::OnGiveJailCard,
-           [this](C* sender) { OnGiveJailCard(SenderAs<PlayerBehavior>(sender)); });
+           [this](C* sender) { OnGiveJailCard(AsPlayer(sender)); });
     Listen(onTeleportListener, Ch::OnTeleport,
            [this](C*, std::int32_t& target) { SlidePlayer(target); });
-    Listen(onJailListener, Ch::OnJail,
-           [this](C* sender) { OnJail(SenderAs<PlayerBehavior>(sender)); });
+    Listen(onJailListener, Ch::OnJail, [this](C* sender) { OnJail(AsPlayer(sender)); });
     Listen(onLeaveJailListener, Ch::OnLeaveJail,
-           [this](C* sender) { OnLeaveJail(SenderAs<PlayerBehavior>(sender)); });
+           [this](C* sender) { OnLeaveJail(AsPlayer(sender)); });
 }
 
 }  // namespace aqar

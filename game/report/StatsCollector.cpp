@@ -20,10 +20,6 @@
 namespace aqar {
 
 namespace {
-PlayerBehavior* AsPlayer(engine::Component* sender) {
-    return dynamic_cast<PlayerBehavior*>(sender);
-}
-
 void Bump(std::vector<int>& counts, int at) {
     if (at >= 0 && at < static_cast<int>(counts.size())) ++counts[static_cast<std::size_t>(at)];
 }

@@ -61,7 +61,7 @@ void TradingManager::SetupListeners() {
     Listen(onEnterTradeListener, Ch::OnEnterTrade,
            [this](C*, OnEnterTradeEventData& r) { StartedTrading(r.player); });
     Listen(onTradeChoosePlayerListener, Ch::OnTradeChoosePlayer,
-           [this](C* sender) { OnChooseTradee(SenderAs<PlayerBehavior>(sender)); });
+           [this](C* sender) { OnChooseTradee(AsPlayer(sender)); });
     Listen(onCancelTradeListener, Ch::OnCancelTrading, [this](C*) {
         // Removal waits for the end of the frame; until then nothing more may change hands.
         closed_ = true;

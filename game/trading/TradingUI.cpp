@@ -53,7 +53,7 @@ void TradingUI::SetupListeners() {
     using C = engine::Component;
     BindListeners(*this, "TradingUI", Listeners());
     Listen(OnTradeChoosePlayerListener, Ch::OnTradeChoosePlayer,
-           [this](C* sender) { OnChoosePlayer(SenderAs<PlayerBehavior>(sender)); });
+           [this](C* sender) { OnChoosePlayer(AsPlayer(sender)); });
     Listen(OnMakeOfferValidatedListener, Ch::OnMakeOfferValidated,
            [this](C*, OnMakeOfferValidatedEventData& offer) { OnValidated(offer); });
     Listen(onMakeTradeListener, Ch::OnMakeTrade, [this](C*) { OnCancel(); });

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/events/Channel.h"
 #include "game/events/GameEventListener.h"
@@ -90,6 +91,16 @@ void Listen(GameEventListener* listener, const Channel<T>& channel, F handler) {
         return;
     }
     listener->response.AddListener(listen_detail::Wrap<T>(std::move(handler)));
+}
+
+// A listener of its own for channel on object, with handler: for components that hear
+// channels outside any owner's table of listener fields.
+template <class T, class F>
+requires HandlerOf<F, T> GameEventListener* ListenOn(engine::GameObject& object,
+                                                     const Channel<T>& channel, F handler) {
+    auto* listener = object.AddComponent<GameEventListener>(&channel.event());
+    Listen(listener, channel, std::move(handler));
+    return listener;
 }
 
 }  // namespace aqar

@@ -31,6 +31,11 @@ class ChannelBase {
     std::string_view name_;
 };
 
+// A raise argument other than the record T itself or a shared pointer to one.
+template <class U, class T>
+concept NotTheRecordOf = !std::same_as<std::remove_cvref_t<U>, T> &&
+                         !std::same_as<std::remove_cvref_t<U>, std::shared_ptr<T>>;
+
 template <class T = void>
 class Channel : public ChannelBase {
   public:
@@ -46,11 +51,8 @@ class Channel : public ChannelBase {
         event().Raise(sender, Payload::Share(std::move(record)));
     }
     // Anything that is not exactly the record would only convert into it: refused.
-    template <class U>
-    requires(!std::same_as<std::remove_cvref_t<U>, T> &&
-             !std::same_as<std::remove_cvref_t<U>,
-                           std::shared_ptr<T>>) void Raise(engine::Component* sender,
-                                                           U&& other) const = delete;
+    template <NotTheRecordOf<T> U>
+    void Raise(engine::Component* sender, U&& other) const = delete;
 };
 
 template <>

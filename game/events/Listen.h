@@ -50,10 +50,12 @@ constexpr bool ArgIs() {
 template <class F, class T>
 concept RecordHandler = std::invocable<F&, engine::Component*, T&> && listen_detail::ArgIs<F, T>();
 
+template <class T>
+using SharedRecord = const std::shared_ptr<T>&;
+
 template <class F, class T>
-concept SharedHandler = std::invocable < F&,
-        engine::Component*, const std::shared_ptr<T>
-& > &&listen_detail::ArgIs<F, std::shared_ptr<T>>();
+concept SharedHandler = std::invocable<F&, engine::Component*, SharedRecord<T>> &&
+    listen_detail::ArgIs<F, std::shared_ptr<T>>();
 
 template <class F, class T>
 concept HandlerOf = std::invocable<F&, engine::Component*> ||
@@ -81,8 +83,7 @@ CustomGameEvent::Callback Wrap(F handler) {
 
 // Adds handler to the listener's response. A listener that is missing or hears another
 // channel gets nothing; the second is a wiring slip and is logged.
-template <class T, class F>
-requires HandlerOf<F, T>
+template <class T, HandlerOf<T> F>
 void Listen(GameEventListener* listener, const Channel<T>& channel, F handler) {
     if (!listener) return;
     if (listener->gameEvent != &channel.event()) {
@@ -95,9 +96,8 @@ void Listen(GameEventListener* listener, const Channel<T>& channel, F handler) {
 
 // A listener of its own for channel on object, with handler: for components that hear
 // channels outside any owner's table of listener fields.
-template <class T, class F>
-requires HandlerOf<F, T> GameEventListener* ListenOn(engine::GameObject& object,
-                                                     const Channel<T>& channel, F handler) {
+template <class T, HandlerOf<T> F>
+GameEventListener* ListenOn(engine::GameObject& object, const Channel<T>& channel, F handler) {
     auto* listener = object.AddComponent<GameEventListener>(&channel.event());
     Listen(listener, channel, std::move(handler));
     return listener;

@@ -49,8 +49,12 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--max-frames", options.maxFrames,
                    "A headless game that runs this many frames ends without a winner")
         ->transform(Decimal(1L, 1000000000L));
-    app.add_option("--trace", options.trace,
-                   "Write every event as a JSON line to this file (- for standard output)");
+    CLI::Option* trace =
+        app.add_option("--trace", options.trace,
+                       "Write every event as a JSON line to this file (- for standard output)");
+    app.add_flag("--trace-listeners", options.traceListeners,
+                 "Each trace line also names the listeners that heard the raise (owner.field)")
+        ->needs(trace);
     app.add_option("--screenshot", options.screenshot,
                    "Render the frames asked with --frames (default 60), save this PNG and exit");
     app.add_flag("--prototype", options.prototype, "Play the flat board prototype");

@@ -23,6 +23,7 @@ struct Options {
     int maxTurns = 2000;
     long maxFrames = -1;
     std::optional<std::string> trace;
+    bool traceListeners = false;  // each trace line names the listeners it reached
     std::optional<std::string> screenshot;
     bool prototype = false;
     bool fullscreen = false;

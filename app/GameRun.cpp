@@ -13,6 +13,7 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/players/SeededDice.h"
 
@@ -34,22 +35,22 @@ struct RunWatch {
     RunWatch() {
         object = engine::GameObject::Create("GameRun");
         engine::GameObject::DontDestroyOnLoad(object);
-        Listen(Channels::OnEndTurn, [this](engine::Component*, const Payload&) {
+        using C = engine::Component;
+        ListenOn(*object, Channels::OnEndTurn, [this](C*) {
             ++turns;
             lastTurnAt = engine::Time::time();
         });
-        Listen(Channels::OnDeclareWinner, [this](engine::Component* sender, const Payload&) {
+        ListenOn(*object, Channels::OnDeclareWinner, [this](C* sender) {
             if (won) return;
             won = true;
-            if (auto* player = dynamic_cast<PlayerBehavior*>(sender)) {
+            if (auto* player = AsPlayer(sender)) {
                 winner = player->playerName;
                 winnerSeat = player->index;
             }
         });
-        Listen(Channels::OnBankruptcy, [this](engine::Component*, const Payload& data) {
-            const auto* record = data.As<OnBankruptcyEventData>();
-            if (!record || !record->bankruptPlayer) return;
-            const int seat = record->bankruptPlayer->index;
+        ListenOn(*object, Channels::OnBankruptcy, [this](C*, OnBankruptcyEventData& record) {
+            if (!record.bankruptPlayer) return;
+            const int seat = record.bankruptPlayer->index;
             if (std::find(bankruptSeats.begin(), bankruptSeats.end(), seat) == bankruptSeats.end())
                 bankruptSeats.push_back(seat);
         });
@@ -57,12 +58,6 @@ struct RunWatch {
     ~RunWatch() { engine::GameObject::Destroy(object); }
     RunWatch(const RunWatch&) = delete;
     RunWatch& operator=(const RunWatch&) = delete;
-
-    template <class Handler>
-    void Listen(std::string_view channel, Handler handler) {
-        auto* listener = object->AddComponent<GameEventListener>(&GameEvent::Get(channel));
-        listener->response.AddListener(std::move(handler));
-    }
 };
 
 // The value-animation speed for the length of one game.

@@ -227,7 +227,7 @@ int main(int argc, char** argv) {
         }
     }
     std::optional<aqar::EventTraceScope> trace;
-    if (traceStream) trace.emplace(*traceStream);
+    if (traceStream) trace.emplace(*traceStream, options.traceListeners);
     std::unique_ptr<std::ostream> logStream;
     if (options.log) {
         std::string error;

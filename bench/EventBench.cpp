@@ -6,9 +6,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 
 namespace {
 
@@ -38,6 +40,26 @@ void BM_RaiseWithNewRecord(benchmark::State& state) {
     engine::Engine::Reset();
 }
 BENCHMARK(BM_RaiseWithNewRecord)->Arg(1)->Arg(10)->Arg(100);
+
+// The same raise through a declaration, which finds its channel by name among all the game's.
+void BM_RaiseThroughDeclaration(benchmark::State& state) {
+    static constexpr aqar::Channel<aqar::DiceRolledEventData> declared{"bench.declared"};
+    engine::Engine::Reset();
+    for (std::string_view name : aqar::Channels::All) aqar::GameEvent::Get(name);
+    int heard = 0;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto* listener = engine::GameObject::Create("listener")
+                             ->AddComponent<aqar::GameEventListener>(&declared.event());
+        aqar::Listen(
+            listener, declared,
+            [&heard](engine::Component*, aqar::DiceRolledEventData& d) { heard += d.diceValue; });
+    }
+    for (auto _ : state) declared.Raise(nullptr, aqar::DiceRolledEventData{7, false, true});
+    benchmark::DoNotOptimize(heard);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_RaiseThroughDeclaration)->Arg(1)->Arg(10)->Arg(100);
 
 void BM_RaiseWithNoPayload(benchmark::State& state) {
     engine::Engine::Reset();

@@ -7,31 +7,39 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 #include "game/players/PlayerBehavior.h"
 
 namespace aqar {
 
-AuctionManager::AuctionManager() : onExitAuction(&GameEvent::Get(Channels::OnExitAuction)) {}
+AuctionManager::AuctionManager() : onExitAuction(&Channels::OnExitAuction) {}
 
 void AuctionManager::Awake() {
     SetupListeners();
 }
 
+namespace {
+using Slot = ListenerSlot<AuctionManager>;
+constexpr Slot kListeners[] = {
+    {&Channels::OnEnterAuction, "onEnterAuctionListener", &AuctionManager::onEnterAuctionListener},
+    {&Channels::OnAuctionTimeout, "onAuctionTimeout", &AuctionManager::onAuctionTimeout},
+};
+}  // namespace
+
+ListenerTable<AuctionManager> AuctionManager::Listeners() {
+    return kListeners;
+}
+
 void AuctionManager::SetupListeners() {
-    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
-    if (listeners.size() > 0) onEnterAuctionListener = listeners[0];
-    if (listeners.size() > 1) onAuctionTimeout = listeners[1];
-    if (onEnterAuctionListener)
-        onEnterAuctionListener->response.AddListener(
-            [this](engine::Component*, const Payload& data) {
-                if (const auto* d = data.As<OnEnterAuctionEventData>())
-                    OnEnterAuction(d->auctionedProperty, d->auctionCaller, d->bidders);
-            });
-    if (onAuctionTimeout)
-        onAuctionTimeout->response.AddListener([this](engine::Component*, const Payload& data) {
-            if (const auto* d = data.As<OnAuctionTimeoutEventData>())
-                OnAuctionEnded(d->highestBidder, d->bidValue);
-        });
+    namespace Ch = Channels;
+    using C = engine::Component;
+    BindListeners(*this, "AuctionManager", Listeners());
+    Listen(onEnterAuctionListener, Ch::OnEnterAuction, [this](C*, OnEnterAuctionEventData& d) {
+        OnEnterAuction(d.auctionedProperty, d.auctionCaller, d.bidders);
+    });
+    Listen(onAuctionTimeout, Ch::OnAuctionTimeout, [this](C*, OnAuctionTimeoutEventData& d) {
+        OnAuctionEnded(d.highestBidder, d.bidValue);
+    });
 }
 
 void AuctionManager::OnEnterAuction(Property* auctioned, PlayerBehavior* auctionCaller,
@@ -52,7 +60,7 @@ void AuctionManager::OnAuctionEnded(PlayerBehavior* bidder, int bidValue) {
     // should it ever fail, the deed stays with the bank rather than go for nothing.
     if (bidder && property && bidder->TryReduceBalance(bidValue))
         property->ChangeOwnerAndNotify(bidder);
-    if (onExitAuction) onExitAuction->Raise(this);
+    Raise(onExitAuction, this);
     engine::GameObject::Destroy(gameObject());
 }
 

@@ -6,22 +6,25 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/events/Channel.h"
+#include "game/events/ListenerTable.h"
 
 namespace aqar {
 
-class GameEvent;
 class GameEventListener;
 class PlayerBehavior;
 class Property;
 
 class AuctionManager : public engine::Component {
   public:
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<AuctionManager> Listeners();
     AuctionManager();
 
     Property* property = nullptr;
     PlayerBehavior* caller = nullptr;
     std::vector<PlayerBehavior*> bidders;
-    GameEvent* onExitAuction = nullptr;
+    const Channel<>* onExitAuction = nullptr;
     GameEventListener* onEnterAuctionListener = nullptr;
     GameEventListener* onAuctionTimeout = nullptr;
 

@@ -13,35 +13,43 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/ui/FixArabicText.h"
 
 namespace aqar {
 
-AuctionToken::AuctionToken() : onBid(&GameEvent::Get(Channels::OnBid)) {}
+AuctionToken::AuctionToken() : onBid(&Channels::OnBid) {}
 
 void AuctionToken::Awake() {
     SetupListeners();
 }
 
+namespace {
+using Slot = ListenerSlot<AuctionToken>;
+constexpr Slot kListeners[] = {
+    {&Channels::OnBid, "onBidListener", &AuctionToken::onBidListener},
+    {&Channels::OnUpdateBidValues, "onUpdateBidValues", &AuctionToken::onUpdateBidValues},
+};
+}  // namespace
+
+ListenerTable<AuctionToken> AuctionToken::Listeners() {
+    return kListeners;
+}
+
 void AuctionToken::SetupListeners() {
-    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
-    if (listeners.size() > 0) onBidListener = listeners[0];
-    if (listeners.size() > 1) onUpdateBidValues = listeners[1];
-    if (onBidListener)
-        onBidListener->response.AddListener([this](engine::Component*, const Payload& data) {
-            const auto* bid = data.As<OnBidEventData>();
-            if (!bid) return;
-            if (player && bid->bidder == player)
-                ShowPaddle();
-            else if (isPaddleUp)
-                HidePaddle();
-        });
-    if (onUpdateBidValues)
-        onUpdateBidValues->response.AddListener([this](engine::Component*, const Payload& data) {
-            if (const auto* values = data.As<OnUpdateBidValuesEventData>())
-                UpdateBidValues(values->bigBidValue, values->bidValue);
-        });
+    namespace Ch = Channels;
+    using C = engine::Component;
+    BindListeners(*this, "AuctionToken", Listeners());
+    Listen(onBidListener, Ch::OnBid, [this](C*, OnBidEventData& bid) {
+        if (player && bid.bidder == player)
+            ShowPaddle();
+        else if (isPaddleUp)
+            HidePaddle();
+    });
+    Listen(onUpdateBidValues, Ch::OnUpdateBidValues, [this](C*, OnUpdateBidValuesEventData& v) {
+        UpdateBidValues(v.bigBidValue, v.bidValue);
+    });
 }
 
 void AuctionToken::Setup(PlayerBehavior* bidder) {
@@ -84,7 +92,7 @@ void AuctionToken::RaiseBid(bool isBigBid) {
     auto data = std::make_shared<OnBidEventData>();
     data->bidder = player;
     data->isBigBid = isBigBid;
-    onBid->Raise(this, Payload::Share(data));
+    onBid->Raise(this, data);
 }
 
 void AuctionToken::ShowPaddle() {

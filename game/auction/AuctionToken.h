@@ -6,6 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "game/events/Channel.h"
+#include "game/events/ListenerTable.h"
 
 namespace engine {
 class Button;
@@ -16,12 +18,14 @@ class Text;
 
 namespace aqar {
 
-class GameEvent;
+struct OnBidEventData;
 class GameEventListener;
 class PlayerBehavior;
 
 class AuctionToken : public engine::Component {
   public:
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<AuctionToken> Listeners();
     AuctionToken();
 
     PlayerBehavior* player = nullptr;
@@ -37,7 +41,7 @@ class AuctionToken : public engine::Component {
     engine::Image* background = nullptr;
     int bigBidValue = 20;
     int bidValue = 1;
-    GameEvent* onBid = nullptr;
+    const Channel<OnBidEventData>* onBid = nullptr;
     GameEventListener* onBidListener = nullptr;
     GameEventListener* onUpdateBidValues = nullptr;
 

@@ -15,6 +15,7 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/strategy/ComputerStrategy.h"
 #include "game/ui/FixArabicText.h"
@@ -22,34 +23,35 @@
 
 namespace aqar {
 
-namespace {
-void RaiseOn(GameEvent* channel, engine::Component* sender, const Payload& data = {}) {
-    if (channel) channel->Raise(sender, data);
-}
-}  // namespace
-
 AuctionUI::AuctionUI()
-    : onUpdateBidValues(&GameEvent::Get(Channels::OnUpdateBidValues)),
-      onAuctionTimeout(&GameEvent::Get(Channels::OnAuctionTimeout)),
-      onBid(&GameEvent::Get(Channels::OnBid)) {}
+    : onUpdateBidValues(&Channels::OnUpdateBidValues),
+      onAuctionTimeout(&Channels::OnAuctionTimeout),
+      onBid(&Channels::OnBid) {}
 
 void AuctionUI::Awake() {
     SetupListeners();
     ShowCurrentBid();
 }
 
+namespace {
+using Slot = ListenerSlot<AuctionUI>;
+constexpr Slot kListeners[] = {
+    {&Channels::OnBid, "onBidListener", &AuctionUI::onBidListener},
+    {&Channels::OnExitAuction, "onExitAuctionListener", &AuctionUI::onExitAuctionListener},
+};
+}  // namespace
+
+ListenerTable<AuctionUI> AuctionUI::Listeners() {
+    return kListeners;
+}
+
 void AuctionUI::SetupListeners() {
-    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
-    if (listeners.size() > 0) onBidListener = listeners[0];
-    if (listeners.size() > 1) onExitAuctionListener = listeners[1];
-    if (onBidListener)
-        onBidListener->response.AddListener([this](engine::Component*, const Payload& data) {
-            if (const auto* bid = data.As<OnBidEventData>())
-                OnPlayerBid(bid->bidder, bid->isBigBid);
-        });
-    if (onExitAuctionListener)
-        onExitAuctionListener->response.AddListener(
-            [this](engine::Component*, const Payload&) { CloseAuction(); });
+    namespace Ch = Channels;
+    using C = engine::Component;
+    BindListeners(*this, "AuctionUI", Listeners());
+    Listen(onBidListener, Ch::OnBid,
+           [this](C*, OnBidEventData& bid) { OnPlayerBid(bid.bidder, bid.isBigBid); });
+    Listen(onExitAuctionListener, Ch::OnExitAuction, [this](C*) { CloseAuction(); });
 }
 
 void AuctionUI::Setup(Property* property, PlayerBehavior*,
@@ -136,7 +138,7 @@ void AuctionUI::UpdateActiveBidders() {
     auto data = std::make_shared<OnUpdateBidValuesEventData>();
     data->bidValue = bidValue;
     data->bigBidValue = bigBidValue;
-    RaiseOn(onUpdateBidValues, this, Payload::Share(data));
+    Raise(onUpdateBidValues, this, data);
 }
 
 void AuctionUI::Update() {
@@ -186,7 +188,7 @@ void AuctionUI::HandleComputerPlayers() {
     auto data = std::make_shared<OnBidEventData>();
     data->bidder = player;
     data->isBigBid = choice == AuctionOption::BIG_BID;
-    RaiseOn(onBid, this, Payload::Share(data));
+    Raise(onBid, this, data);
     IncreaseWaitTime();
 }
 
@@ -201,7 +203,7 @@ void AuctionUI::OnTimeout() {
     auto data = std::make_shared<OnAuctionTimeoutEventData>();
     data->highestBidder = highestBidder;
     data->bidValue = currentBid;
-    RaiseOn(onAuctionTimeout, this, Payload::Share(data));
+    Raise(onAuctionTimeout, this, data);
     if (!counterText) return;
     // Unbid, the deed stays with the bank: nothing to announce.
     counterText->transform().SetLocalScale(glm::vec3(highestBidder ? 1.0f : 0.0f));

@@ -9,6 +9,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "game/events/Channel.h"
+#include "game/events/ListenerTable.h"
 
 namespace engine {
 class GameObject;
@@ -18,13 +20,17 @@ class Text;
 
 namespace aqar {
 
-class GameEvent;
+struct OnAuctionTimeoutEventData;
+struct OnBidEventData;
+struct OnUpdateBidValuesEventData;
 class GameEventListener;
 class PlayerBehavior;
 class Property;
 
 class AuctionUI : public engine::Component {
   public:
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<AuctionUI> Listeners();
     AuctionUI();
 
     engine::Text* currentBidText = nullptr;
@@ -48,9 +54,9 @@ class AuctionUI : public engine::Component {
     engine::Template purplePlayerToken;
     engine::Template greenPlayerToken;
     engine::Template bluePlayerToken;
-    GameEvent* onUpdateBidValues = nullptr;
-    GameEvent* onAuctionTimeout = nullptr;
-    GameEvent* onBid = nullptr;
+    const Channel<OnUpdateBidValuesEventData>* onUpdateBidValues = nullptr;
+    const Channel<OnAuctionTimeoutEventData>* onAuctionTimeout = nullptr;
+    const Channel<OnBidEventData>* onBid = nullptr;
     GameEventListener* onBidListener = nullptr;
     GameEventListener* onExitAuctionListener = nullptr;
     int offset = 0;

@@ -9,8 +9,10 @@
 #include "game/board/Payment.h"
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
+#include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 #include "game/fundraising/FundraisingItem.h"
 #include "game/players/PlayerBehavior.h"
 
@@ -46,60 +48,50 @@ void Board::SetupBoard() {
         if (square->IsOwnable() && square->property) square->property->CleanUp();
 }
 
-void Board::AttachListeners() {
-    const auto listeners = gameObject()->GetComponents<GameEventListener>();
-    if (listeners.size() < 7) engine::Log::Warning("Board lacks some of its listener components");
-    auto at = [&](std::size_t i) { return i < listeners.size() ? listeners[i] : nullptr; };
-    auto attach = [](GameEventListener* l, CustomGameEvent::Callback cb) {
-        if (l) l->response.AddListener(std::move(cb));
-    };
-    playerLandedListener = at(0);
-    onStartTradingListener = at(1);
-    onCancelTradingListener = at(2);
-    onOfferValidatedListener = at(3);
-    onClubMembershipListener = at(4);
-    onForceReduceBalanceListener = at(5);
-    RequestAllPropertiesListener = at(6);
-    attach(playerLandedListener, [this](engine::Component* sender, const Payload& data) {
-        HandlePlayerLand(sender, data);
-    });
-    attach(onStartTradingListener, [this](engine::Component*, const Payload& data) {
-        if (auto* d = data.As<OnStartTradingEventData>())
-            ShowTradeableProperties(d->trader, d->tradee);
-    });
-    attach(onCancelTradingListener,
-           [this](engine::Component*, const Payload&) { UndoSquareHighlight(); });
-    attach(onOfferValidatedListener, [this](engine::Component*, const Payload& data) {
-        if (auto* d = data.As<OnMakeOfferValidatedEventData>())
-            ShowExchangedProperties(d->exchangedSquares);
-    });
-    attach(onClubMembershipListener, [this](engine::Component* sender, const Payload&) {
-        if (auto* player = dynamic_cast<PlayerBehavior*>(sender)) clubMembers.push_back(player);
-    });
-    attach(onForceReduceBalanceListener, [this](engine::Component* sender, const Payload& data) {
-        auto* player = dynamic_cast<PlayerBehavior*>(sender);
-        auto* d = data.As<OnForceReduceBalanceEventData>();
-        if (player && d) ForceReduceBalance(player, d->amount);
-    });
-    attach(RequestAllPropertiesListener, [this](engine::Component*, const Payload&) {
-        allProperties = GetAllProperties();
-        if (OnGetAllProperties)
-            OnGetAllProperties->Raise(this, Payload::Of<std::vector<Property*>*>(&allProperties));
-    });
-}
-
 namespace {
-
-void RaiseBare(GameEvent* channel, engine::Component* sender) {
-    if (channel) channel->Raise(sender);
-}
-
-template <class Record>
-void RaiseRecord(GameEvent* channel, engine::Component* sender, std::shared_ptr<Record> d) {
-    if (channel) channel->Raise(sender, Payload::Share(std::move(d)));
-}
-
+using Slot = ListenerSlot<Board>;
+constexpr Slot kListeners[] = {
+    {&Channels::OnPlayerLanded, "playerLandedListener", &Board::playerLandedListener},
+    {&Channels::OnStartTrading, "onStartTradingListener", &Board::onStartTradingListener},
+    {&Channels::OnCancelTrading, "onCancelTradingListener", &Board::onCancelTradingListener},
+    {&Channels::OnMakeOfferValidated, "onOfferValidatedListener", &Board::onOfferValidatedListener},
+    {&Channels::OnClubMembership, "onClubMembershipListener", &Board::onClubMembershipListener},
+    {&Channels::OnForceReduceBalance, "onForceReduceBalanceListener",
+     &Board::onForceReduceBalanceListener},
+    {&Channels::OnRequestAllProperties, "RequestAllPropertiesListener",
+     &Board::RequestAllPropertiesListener},
+};
 }  // namespace
+
+ListenerTable<Board> Board::Listeners() {
+    return kListeners;
+}
+
+void Board::AttachListeners() {
+    namespace Ch = Channels;
+    using C = engine::Component;
+    BindListeners(*this, "Board", Listeners());
+    Listen(playerLandedListener, Ch::OnPlayerLanded,
+           [this](C* sender, PlayerLandedEventData& d) { HandlePlayerLand(sender, d); });
+    Listen(onStartTradingListener, Ch::OnStartTrading,
+           [this](C*, OnStartTradingEventData& d) { ShowTradeableProperties(d.trader, d.tradee); });
+    Listen(onCancelTradingListener, Ch::OnCancelTrading, [this](C*) { UndoSquareHighlight(); });
+    Listen(onOfferValidatedListener, Ch::OnMakeOfferValidated,
+           [this](C*, OnMakeOfferValidatedEventData& d) {
+               ShowExchangedProperties(d.exchangedSquares);
+           });
+    Listen(onClubMembershipListener, Ch::OnClubMembership, [this](C* sender) {
+        if (auto* player = AsPlayer(sender)) clubMembers.push_back(player);
+    });
+    Listen(onForceReduceBalanceListener, Ch::OnForceReduceBalance,
+           [this](C* sender, OnForceReduceBalanceEventData& d) {
+               if (auto* player = AsPlayer(sender)) ForceReduceBalance(player, d.amount);
+           });
+    Listen(RequestAllPropertiesListener, Ch::OnRequestAllProperties, [this](C*) {
+        allProperties = GetAllProperties();
+        Raise(OnGetAllProperties, this, &allProperties);
+    });
+}
 
 SquareBehavior* Board::SquareAt(std::int32_t number) const {
     if (number < 0 || number >= static_cast<std::int32_t>(squares.size())) return nullptr;
@@ -108,17 +100,16 @@ SquareBehavior* Board::SquareAt(std::int32_t number) const {
 
 // --- Landing rules ---
 
-void Board::HandlePlayerLand(engine::Component* sender, const Payload& data) {
-    auto* player = dynamic_cast<PlayerBehavior*>(sender);
-    auto* d = data.As<PlayerLandedEventData>();
-    if (!player || !d) {
+void Board::HandlePlayerLand(engine::Component* sender, const PlayerLandedEventData& d) {
+    auto* player = AsPlayer(sender);
+    if (!player) {
         engine::Log::Warning("Landing ignored: the sender is not a player or the payload is wrong");
         return;
     }
-    ArrangePlayers(player, d->fromSquare, d->toSquare);
-    SquareBehavior* square = SquareAt(d->toSquare);
+    ArrangePlayers(player, d.fromSquare, d.toSquare);
+    SquareBehavior* square = SquareAt(d.toSquare);
     if (!square) {
-        engine::Log::Warning("Landing ignored: square " + std::to_string(d->toSquare) +
+        engine::Log::Warning("Landing ignored: square " + std::to_string(d.toSquare) +
                              " is not on the board");
         return;
     }
@@ -137,19 +128,19 @@ void Board::HandlePlayerLand(engine::Component* sender, const Payload& data) {
             const bool member =
                 std::find(clubMembers.begin(), clubMembers.end(), player) != clubMembers.end();
             if (member)
-                RaiseBare(OnShowTurnButtons, player);
-            else if (OnClub)
-                OnClub->Raise(player, Payload::Of<bool>(clubMembers.size() < 2));
+                Raise(OnShowTurnButtons, player);
+            else
+                Raise(OnClub, player, clubMembers.size() < 2);
             break;
         }
         case SquareType::PRISON:
-            RaiseBare(OnJail, player);
+            Raise(OnJail, player);
             break;
         case SquareType::BUS:
-            RaiseBare(OnBus, player);
+            Raise(OnBus, player);
             break;
         default:
-            RaiseBare(OnShowTurnButtons, player);
+            Raise(OnShowTurnButtons, player);
             break;
     }
 }
@@ -158,7 +149,7 @@ void Board::HandleProperty(SquareBehavior* square, PlayerBehavior* player, bool 
     Property* property = square ? square->property : nullptr;
     if (!property || !player) {
         engine::Log::Warning("Ownable square without a deed: nothing to apply");
-        RaiseBare(OnShowTurnButtons, player);
+        Raise(OnShowTurnButtons, player);
         return;
     }
     if (!property->isOwned) {
@@ -167,23 +158,22 @@ void Board::HandleProperty(SquareBehavior* square, PlayerBehavior* player, bool 
             auto d = std::make_shared<LandedOnUnclaimedEventData>();
             d->player = player;
             d->property = property;
-            RaiseRecord(LandedOnUnclaimedProperty, this, d);
+            Raise(LandedOnUnclaimedProperty, this, d);
         } else {
-            RaiseBare(OnShowTurnButtons, player);
+            Raise(OnShowTurnButtons, player);
         }
     } else if (square->IsOwnedBy(player)) {
-        RaiseBare(OnShowTurnButtons, player);
+        Raise(OnShowTurnButtons, player);
     } else if (square->CanAffordRent(player)) {
         auto d = std::make_shared<ClaimedPropertyEventData>();
         d->property = property;
         d->player = player;
-        RaiseRecord(LandedOnClaimedProperty, this, d);
+        Raise(LandedOnClaimedProperty, this, d);
     } else if (property->rent >= GetNetworth(player)) {
         StartBankruptcy(player, property->owner);
     } else {
-        RaiseRecord(
-            OnStartFundraising, this,
-            std::make_shared<OnStartFundraisingEventData>(player, GetAssets(player), property));
+        Raise(OnStartFundraising, this,
+              std::make_shared<OnStartFundraisingEventData>(player, GetAssets(player), property));
     }
 }
 
@@ -202,9 +192,8 @@ void Board::ForceReduceBalance(PlayerBehavior* player, std::int32_t amount) {
     } else if (GetNetworth(player) <= amount) {
         StartBankruptcy(player);
     } else {
-        RaiseRecord(
-            OnStartFundraising, this,
-            std::make_shared<OnStartFundraisingEventData>(player, GetAssets(player), amount));
+        Raise(OnStartFundraising, this,
+              std::make_shared<OnStartFundraisingEventData>(player, GetAssets(player), amount));
     }
 }
 
@@ -212,7 +201,7 @@ void Board::StartBankruptcy(PlayerBehavior* player) {
     auto d = std::make_shared<OnBankruptcyEventData>();
     d->bankruptPlayer = player;
     d->playerSquares = OwnedSquares(player, false);
-    RaiseRecord(OnBankruptcy, this, d);
+    Raise(OnBankruptcy, this, d);
 }
 
 void Board::StartBankruptcy(PlayerBehavior* player, const std::string& owner) {
@@ -220,7 +209,7 @@ void Board::StartBankruptcy(PlayerBehavior* player, const std::string& owner) {
     d->bankruptPlayer = player;
     d->benificaryName = owner;
     d->playerSquares = OwnedSquares(player, false);
-    RaiseRecord(OnBankruptcy, this, d);
+    Raise(OnBankruptcy, this, d);
 }
 
 std::vector<FundraisingItem> Board::GetAssets(const PlayerBehavior* player) const {

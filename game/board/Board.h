@@ -12,10 +12,16 @@
 #include "game/board/PropertyColor.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
+#include "game/events/ListenerTable.h"
 #include "game/types/CardEnums.h"
 
 namespace aqar {
 
+struct ClaimedPropertyEventData;
+struct LandedOnUnclaimedEventData;
+struct OnBankruptcyEventData;
+struct OnStartFundraisingEventData;
+struct PlayerLandedEventData;
 class CardDeck;
 class FundraisingItem;
 class GameEventListener;
@@ -29,6 +35,8 @@ class SquareBehavior;
 // questions of a debt, and lights squares for the selection modes.
 class Board : public engine::Component {
   public:
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<Board> Listeners();
     static constexpr std::int32_t doubleMoveSquare = 17;
 
     std::vector<SquareBehavior*> squares;
@@ -37,15 +45,17 @@ class Board : public engine::Component {
     CardDeck* cardDeck = nullptr;
     std::vector<PlayerBehavior*> clubMembers;
     // Channels default to the ones of the same name.
-    GameEvent* LandedOnUnclaimedProperty = &GameEvent::Get(Channels::OnLandedOnUnclaimedProperty);
-    GameEvent* LandedOnClaimedProperty = &GameEvent::Get(Channels::OnLandedOnClaimedProperty);
-    GameEvent* OnStartFundraising = &GameEvent::Get(Channels::OnStartFundraising);
-    GameEvent* OnBankruptcy = &GameEvent::Get(Channels::OnBankruptcy);
-    GameEvent* OnJail = &GameEvent::Get(Channels::OnJail);
-    GameEvent* OnClub = &GameEvent::Get(Channels::OnClub);
-    GameEvent* OnBus = &GameEvent::Get(Channels::OnBus);
-    GameEvent* OnShowTurnButtons = &GameEvent::Get(Channels::OnShowTurnButtons);
-    GameEvent* OnGetAllProperties = &GameEvent::Get(Channels::OnGetAllProperties);
+    const Channel<LandedOnUnclaimedEventData>* LandedOnUnclaimedProperty =
+        &Channels::OnLandedOnUnclaimedProperty;
+    const Channel<ClaimedPropertyEventData>* LandedOnClaimedProperty =
+        &Channels::OnLandedOnClaimedProperty;
+    const Channel<OnStartFundraisingEventData>* OnStartFundraising = &Channels::OnStartFundraising;
+    const Channel<OnBankruptcyEventData>* OnBankruptcy = &Channels::OnBankruptcy;
+    const Channel<>* OnJail = &Channels::OnJail;
+    const Channel<bool>* OnClub = &Channels::OnClub;
+    const Channel<>* OnBus = &Channels::OnBus;
+    const Channel<>* OnShowTurnButtons = &Channels::OnShowTurnButtons;
+    const Channel<std::vector<Property*>*>* OnGetAllProperties = &Channels::OnGetAllProperties;
     GameEventListener* playerLandedListener = nullptr;
     GameEventListener* onStartTradingListener = nullptr;
     GameEventListener* onCancelTradingListener = nullptr;
@@ -57,7 +67,7 @@ class Board : public engine::Component {
     std::vector<Property*> allProperties;
 
     // Landing rules.
-    void HandlePlayerLand(engine::Component* sender, const Payload& data);
+    void HandlePlayerLand(engine::Component* sender, const PlayerLandedEventData& d);
     void HandleProperty(SquareBehavior* square, PlayerBehavior* player, bool isGasStation = false);
     void HandleChanceCard(PlayerBehavior* player, Chance_Card_type cardType);
     void ForceReduceBalance(PlayerBehavior* player, std::int32_t amount);

@@ -33,7 +33,7 @@ void CardDeck::DrawChanceCard(PlayerBehavior* player, Chance_Card_type type) {
         PlayerBehavior* p = playerRef.Get();
         if (c && p) c->Execute(p);
     };
-    if (OnDrawChanceCard) OnDrawChanceCard->Raise(player, Payload::Share(d));
+    Raise(OnDrawChanceCard, player, d);
 }
 
 }  // namespace aqar

@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/events/Channel.h"
+#include "game/types/CardEnums.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/types/CardEnums.h"
 
 namespace aqar {
 
+struct OnDrawChanceCardEventData;
 class ChanceCard;
 class PlayerBehavior;
 
@@ -19,7 +22,7 @@ class CardDeck : public engine::Component {
     std::vector<ChanceCard*> luckCards;
     std::vector<ChanceCard*> courtCards;
     // Channels default to the ones of the same name.
-    GameEvent* OnDrawChanceCard = &GameEvent::Get(Channels::OnDrawChanceCard);
+    const Channel<OnDrawChanceCardEventData>* OnDrawChanceCard = &Channels::OnDrawChanceCard;
 
     void DrawChanceCard(PlayerBehavior* player, Chance_Card_type type);
 };

@@ -6,14 +6,6 @@
 
 namespace aqar {
 
-namespace {
-
-void RaiseOn(GameEvent* channel, engine::Component* sender, const Payload& data = {}) {
-    if (channel) channel->Raise(sender, data);
-}
-
-}  // namespace
-
 void ChanceCard::Execute(PlayerBehavior* player) {
     for (std::size_t i = 0; i < actions.size(); ++i) {
         std::int32_t arg = 0;
@@ -26,19 +18,19 @@ void ChanceCard::Execute(PlayerBehavior* player) {
         }
         switch (actions[i]) {
             case Card_Action::TELLEPORT:
-                RaiseOn(onTeleport, player, Payload::Of<int>(arg));
+                Raise(onTeleport, player, arg);
                 break;
             case Card_Action::CHANGE_BALANCE:
-                RaiseOn(onChangePlayerBalance, player, Payload::Of<int>(arg));
+                Raise(onChangePlayerBalance, player, arg);
                 break;
             case Card_Action::SKIP_TURN:
-                RaiseOn(onSkipTurn, player);
+                Raise(onSkipTurn, player);
                 break;
             case Card_Action::JAIL:
-                RaiseOn(onTeleport, player, Payload::Of<int>(prisonSquare));
+                Raise(onTeleport, player, prisonSquare);
                 break;
             case Card_Action::JAIL_CARD:
-                RaiseOn(onGiveJailCard, player);
+                Raise(onGiveJailCard, player);
                 break;
             default:
                 break;

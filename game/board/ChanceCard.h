@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/events/Channel.h"
+#include "game/types/CardEnums.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/types/CardEnums.h"
@@ -24,10 +26,10 @@ class ChanceCard : public engine::Component {
     std::vector<std::int32_t> args;  // one per action, at the same index
     std::string cardText;
     // Channels default to the ones of the same name.
-    GameEvent* onChangePlayerBalance = &GameEvent::Get(Channels::OnChangePlayerBalance);
-    GameEvent* onSkipTurn = &GameEvent::Get(Channels::OnSkipTurn);
-    GameEvent* onGiveJailCard = &GameEvent::Get(Channels::OnGiveJailCard);
-    GameEvent* onTeleport = &GameEvent::Get(Channels::OnTeleport);
+    const Channel<std::int32_t>* onChangePlayerBalance = &Channels::OnChangePlayerBalance;
+    const Channel<>* onSkipTurn = &Channels::OnSkipTurn;
+    const Channel<>* onGiveJailCard = &Channels::OnGiveJailCard;
+    const Channel<std::int32_t>* onTeleport = &Channels::OnTeleport;
 
     void Execute(PlayerBehavior* player);
 };

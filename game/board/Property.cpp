@@ -111,14 +111,14 @@ void Property::ChangeOwnerAndNotify(PlayerBehavior* newOwner) {
     auto d = std::make_shared<OnModifyPropertyEventData>();
     d->PropertyModification = PropertyModification::CHANGE_OWNER;
     d->player = newOwner;
-    OnModifyProperty->Raise(this, Payload::Share(d));
+    OnModifyProperty->Raise(this, d);
 }
 
 void Property::MortgageAndNotify() {
     auto d = std::make_shared<OnModifyPropertyEventData>();
     d->PropertyModification = PropertyModification::MORTGAGE;
     engine::Log::Info("Sent modify request" + propertyName);
-    if (OnModifyProperty) OnModifyProperty->Raise(this, Payload::Share(d));
+    Raise(OnModifyProperty, this, d);
 }
 
 void Property::CleanUp() {

@@ -9,11 +9,13 @@
 #include "engine/core/Template.h"
 #include "game/board/Addon.h"
 #include "game/board/PropertyColor.h"
+#include "game/events/Channel.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 
 namespace aqar {
 
+struct OnModifyPropertyEventData;
 class PlayerBehavior;
 
 // The deed of an ownable square: fixed content plus ownership state, and every amount charged
@@ -21,8 +23,8 @@ class PlayerBehavior;
 class Property : public engine::Component {
   public:
     // Channels default to the ones of the same name.
-    GameEvent* OnModifyProperty =
-        &GameEvent::Get(Channels::OnModifyProperty);  // requests to the square that shows this deed
+    const Channel<OnModifyPropertyEventData>* OnModifyProperty =
+        &Channels::OnModifyProperty;  // requests to the square that shows this deed
     std::string propertyName;
     bool isOwned = false;
     std::string owner;  // owner's playerName, "" while unowned

@@ -13,6 +13,7 @@
 #include "game/board/MarkerMaterial.h"
 #include "game/board/Payment.h"
 #include "game/board/Property.h"
+#include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
@@ -163,7 +164,7 @@ void SquareBehavior::TouchObject(TouchContext touchContext) {
     if (!OnTouched) return;
     auto d = std::make_shared<OnTouchedEventData>();
     d->touchContext = touchContext;
-    OnTouched->Raise(this, Payload::Share(d));
+    OnTouched->Raise(this, d);
 }
 
 // --- Deed state on the board ---
@@ -309,53 +310,57 @@ void SquareBehavior::Update() {
     OnPlayerTouch();
 }
 
-void SquareBehavior::AttachListeners() {
-    if (!IsOwnable()) return;
-    const auto listeners = gameObject()->GetComponents<GameEventListener>();
-    const std::size_t wanted = IsProperty() ? 5 : 2;
-    if (listeners.size() < wanted)
-        engine::Log::Warning("Square " + gameObject()->GetName() + " lacks listener components");
-    auto at = [&](std::size_t i) { return i < listeners.size() ? listeners[i] : nullptr; };
-    OnPropertyOwnedListener = at(0);
-    OnModifyPropertyListener = at(1);
-    if (OnPropertyOwnedListener)
-        OnPropertyOwnedListener->response.AddListener([this](engine::Component*,
-                                                             const Payload& data) {
-            auto* d = data.As<OnPropertyOwnedEventData>();
-            if (d && d->property && property && d->property->propertyName == property->propertyName)
-                OnChangeOwner(d->player);
-        });
-    if (OnModifyPropertyListener)
-        OnModifyPropertyListener->response.AddListener(
-            [this](engine::Component* sender, const Payload& data) {
-                if (property && sender == property) OnModifyProperty(data);
-            });
-    if (!IsProperty()) return;
-    OnUpgradeListener = at(2);
-    OnMortgageListener = at(3);
-    OnDemortgageListener = at(4);
-    AttachSquareHandler<OnUpgradeEventData>(OnUpgradeListener, &OnUpgradeEventData::squareToUpgrade,
-                                            &SquareBehavior::UpgradeProperty);
-    AttachSquareHandler<OnMortgageEventData>(OnMortgageListener,
-                                             &OnMortgageEventData::squareToMortgage,
-                                             &SquareBehavior::MortgageProperty);
-    AttachSquareHandler<OnDemortgageEventData>(OnDemortgageListener,
-                                               &OnDemortgageEventData::squareToDemortgage,
-                                               &SquareBehavior::DemortgageProperty);
+namespace {
+using Slot = ListenerSlot<SquareBehavior>;
+constexpr Slot kListeners[] = {
+    {&Channels::OnPropertyOwned, "OnPropertyOwnedListener",
+     &SquareBehavior::OnPropertyOwnedListener},
+    {&Channels::OnModifyProperty, "OnModifyPropertyListener",
+     &SquareBehavior::OnModifyPropertyListener},
+    {&Channels::OnUpgrade, "OnUpgradeListener", &SquareBehavior::OnUpgradeListener},
+    {&Channels::OnMortgage, "OnMortgageListener", &SquareBehavior::OnMortgageListener},
+    {&Channels::OnDemortgage, "OnDemortgageListener", &SquareBehavior::OnDemortgageListener},
+};
+}  // namespace
+
+ListenerTable<SquareBehavior> SquareBehavior::Listeners(SquareType type) {
+    const ListenerTable<SquareBehavior> all = kListeners;
+    if (type == SquareType::PROPERTY) return all;
+    if (type == SquareType::GAS_STATION) return all.first(2);
+    return {};
 }
 
-void SquareBehavior::OnModifyProperty(const Payload& data) {
-    auto* d = data.As<OnModifyPropertyEventData>();
-    if (!d) return;
+void SquareBehavior::AttachListeners() {
+    namespace Ch = Channels;
+    using C = engine::Component;
+    BindListeners(*this, "SquareBehavior", Listeners(squareType));
+    Listen(OnPropertyOwnedListener, Ch::OnPropertyOwned, [this](C*, OnPropertyOwnedEventData& d) {
+        if (d.property && property && d.property->propertyName == property->propertyName)
+            OnChangeOwner(d.player);
+    });
+    Listen(OnModifyPropertyListener, Ch::OnModifyProperty,
+           [this](C* sender, OnModifyPropertyEventData& d) {
+               if (property && sender == property) OnModifyProperty(d);
+           });
+    AttachSquareHandler(OnUpgradeListener, Ch::OnUpgrade, &OnUpgradeEventData::squareToUpgrade,
+                        &SquareBehavior::UpgradeProperty);
+    AttachSquareHandler(OnMortgageListener, Ch::OnMortgage, &OnMortgageEventData::squareToMortgage,
+                        &SquareBehavior::MortgageProperty);
+    AttachSquareHandler(OnDemortgageListener, Ch::OnDemortgage,
+                        &OnDemortgageEventData::squareToDemortgage,
+                        &SquareBehavior::DemortgageProperty);
+}
+
+void SquareBehavior::OnModifyProperty(const OnModifyPropertyEventData& d) {
     const std::string& name = property->propertyName;
-    switch (d->PropertyModification) {
+    switch (d.PropertyModification) {
         case PropertyModification::MORTGAGE:
             engine::Log::Info("recieved mortgage request" + name);
             MortgageProperty();
             break;
         case PropertyModification::CHANGE_OWNER:
             engine::Log::Info("recieved change owner request" + name);
-            OnChangeOwner(d->player);
+            OnChangeOwner(d.player);
             break;
         default:
             engine::Log::Info("recieved modify request but couldn't recongnize" + name);

@@ -12,13 +12,18 @@
 #include "engine/render/Camera.h"
 #include "game/board/SquareState.h"
 #include "game/board/SquareType.h"
+#include "game/events/Channel.h"
 #include "game/events/Channels.h"
 #include "game/events/EventEnums.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
+#include "game/events/ListenerTable.h"
 
 namespace aqar {
 
+struct OnModifyPropertyEventData;
+struct OnTouchedEventData;
 class PlayerBehavior;
 class Property;
 
@@ -29,6 +34,9 @@ class SquareBehavior : public engine::Component {
   public:
     static constexpr glm::vec4 litColor{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr glm::vec4 dimmedColor{0.5f, 0.5f, 0.5f, 1.0f};
+    // The listener fields a square of this type takes, in position order: all five for a
+    // property, the first two for a gas station, none for any other square.
+    static ListenerTable<SquareBehavior> Listeners(SquareType type);
 
     // The camera taps are cast through: the main camera at creation, else the main camera
     // at the first tap after one exists.
@@ -52,7 +60,7 @@ class SquareBehavior : public engine::Component {
     engine::Template loungeFlag;
     engine::Template marketFlag;
     // Channels default to the ones of the same name.
-    GameEvent* OnTouched = &GameEvent::Get(Channels::OnTouched);
+    const Channel<OnTouchedEventData>* OnTouched = &Channels::OnTouched;
     GameEventListener* OnPropertyOwnedListener = nullptr;
     GameEventListener* OnModifyPropertyListener = nullptr;
     GameEventListener* OnUpgradeListener = nullptr;
@@ -107,7 +115,7 @@ class SquareBehavior : public engine::Component {
     void DowngradePropertyToNone();
     void OnChangeOwner(PlayerBehavior* player);
     void RemoveFlag();
-    void OnModifyProperty(const Payload& data);
+    void OnModifyProperty(const OnModifyPropertyEventData& d);
     glm::vec4 CurrentFlagColor() const;
     void SetFlagColor(glm::vec4 color);
 
@@ -115,14 +123,11 @@ class SquareBehavior : public engine::Component {
 
     // Runs action when a raise names this square in the record's field.
     template <class Record>
-    void AttachSquareHandler(GameEventListener* listener, SquareBehavior* Record::*field,
-                             void (SquareBehavior::*action)()) {
-        if (!listener) return;
-        listener->response.AddListener(
-            [this, field, action](engine::Component*, const Payload& data) {
-                auto* d = data.template As<Record>();
-                if (d && d->*field == this) (this->*action)();
-            });
+    void AttachSquareHandler(GameEventListener* listener, const Channel<Record>& channel,
+                             SquareBehavior* Record::*field, void (SquareBehavior::*action)()) {
+        Listen(listener, channel, [this, field, action](engine::Component*, Record& d) {
+            if (d.*field == this) (this->*action)();
+        });
     }
 };
 

@@ -7,7 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/camera/CameraController.h"
+#include "game/events/Channels.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 
 namespace aqar {
 
@@ -57,20 +59,24 @@ void ViewController::Reframe(glm::ivec2 screen) {
     }
 }
 
+namespace {
+using Slot = ListenerSlot<ViewController>;
+constexpr Slot kListeners[] = {
+    {&Channels::OnEnterTrade, "onEnterTradeListener", &ViewController::onEnterTradeListener},
+    {&Channels::OnCancelTrading, "onCancelTradeListener", &ViewController::onCancelTradeListener},
+};
+}  // namespace
+
+ListenerTable<ViewController> ViewController::Listeners() {
+    return kListeners;
+}
+
 void ViewController::AttachListeners() {
-    const std::vector<GameEventListener*> listeners =
-        gameObject()->GetComponents<GameEventListener>();
-    if (listeners.size() < 2)
-        engine::Log::Warning("ViewController lacks some of its listener components");
-    auto at = [&](std::size_t i) { return i < listeners.size() ? listeners[i] : nullptr; };
-    onEnterTradeListener = at(0);
-    onCancelTradeListener = at(1);
-    if (onEnterTradeListener)
-        onEnterTradeListener->response.AddListener(
-            [this](engine::Component*, const Payload&) { ChangeToTopView(); });
-    if (onCancelTradeListener)
-        onCancelTradeListener->response.AddListener(
-            [this](engine::Component*, const Payload&) { ChangeToIsometric(); });
+    namespace Ch = Channels;
+    using C = engine::Component;
+    BindListeners(*this, "ViewController", Listeners());
+    Listen(onEnterTradeListener, Ch::OnEnterTrade, [this](C*) { ChangeToTopView(); });
+    Listen(onCancelTradeListener, Ch::OnCancelTrading, [this](C*) { ChangeToIsometric(); });
 }
 
 void ViewController::ChangeView() {

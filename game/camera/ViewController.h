@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/events/ListenerTable.h"
 
 namespace aqar {
 
@@ -28,6 +29,8 @@ struct ViewFraming {
 
 class ViewController : public engine::Component {
   public:
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<ViewController> Listeners();
     glm::vec3 topPosition{0.0f, 6.0f, 0.2f};
     glm::vec3 topAngles{90.0f, 0.0f, 0.0f};
     float TopZoom = 4.5f;

@@ -1,144 +1,174 @@
 #pragma once
-// The name of every channel of the board scene, so a misspelt channel fails to compile.
+// Every channel of the board scene, declared once with what it carries, and the list of them
+// all. A misspelt channel, or a raise or handler of the wrong payload, fails to compile.
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "game/events/Channel.h"
+#include "game/events/EventData.h"
+
+namespace aqar {
+class PlayerBehavior;
+class Property;
+}  // namespace aqar
 
 namespace aqar::Channels {
-
 // Turns and prison
-inline constexpr std::string_view OnSetupPlayers = "OnSetupPlayers";
-inline constexpr std::string_view OnEndTurn = "OnEndTurn";
-inline constexpr std::string_view OnJailOptions = "OnJailOptions";
-inline constexpr std::string_view OnUseJailCard = "OnUseJailCard";
-inline constexpr std::string_view OnDeclareWinner = "OnDeclareWinner";
-inline constexpr std::string_view OnSkipTurn = "OnSkipTurn";
-inline constexpr std::string_view OnGiveJailCard = "OnGiveJailCard";
-inline constexpr std::string_view OnJail = "OnJail";
-inline constexpr std::string_view OnLeaveJail = "OnLeaveJail";
+inline constexpr Channel<SetupPlayersEventData> OnSetupPlayers{"OnSetupPlayers"};
+inline constexpr Channel<OnEndTurnEventData> OnEndTurn{"OnEndTurn"};
+inline constexpr Channel<> OnJailOptions{"OnJailOptions"};
+inline constexpr Channel<> OnUseJailCard{"OnUseJailCard"};
+inline constexpr Channel<> OnDeclareWinner{"OnDeclareWinner"};
+inline constexpr Channel<> OnSkipTurn{"OnSkipTurn"};
+inline constexpr Channel<> OnGiveJailCard{"OnGiveJailCard"};
+inline constexpr Channel<> OnJail{"OnJail"};
+inline constexpr Channel<> OnLeaveJail{"OnLeaveJail"};
 
 // Dice and movement
-inline constexpr std::string_view OnRollDice = "OnRollDice";
-inline constexpr std::string_view OnDiceStartedRolling = "OnDiceStartedRolling";
-inline constexpr std::string_view OnDiceRolled = "OnDiceRolled";
-inline constexpr std::string_view OnPlayerLanded = "OnPlayerLanded";
-inline constexpr std::string_view OnTeleport = "OnTeleport";
+inline constexpr Channel<bool> OnRollDice{"OnRollDice"};
+inline constexpr Channel<> OnDiceStartedRolling{"OnDiceStartedRolling"};
+inline constexpr Channel<DiceRolledEventData> OnDiceRolled{"OnDiceRolled"};
+inline constexpr Channel<PlayerLandedEventData> OnPlayerLanded{"OnPlayerLanded"};
+inline constexpr Channel<std::int32_t> OnTeleport{"OnTeleport"};
 
 // Money, debts and bankruptcy
-inline constexpr std::string_view OnBalanceChanged = "OnBalanceChanged";
-inline constexpr std::string_view OnChangePlayerBalance = "OnChangePlayerBalance";
-inline constexpr std::string_view OnForceReduceBalance = "OnForceReduceBalance";
-inline constexpr std::string_view OnAlert = "OnAlert";
-inline constexpr std::string_view OnStartFundraising = "OnStartFundraising";
-inline constexpr std::string_view OnFundraisingConfirmed = "OnFundraisingConfirmed";
-inline constexpr std::string_view OnRequestPlayerByName = "OnRequestPlayerByName";
-inline constexpr std::string_view OnGetPlayerByName = "OnGetPlayerByName";
-inline constexpr std::string_view OnBankruptcy = "OnBankruptcy";
+inline constexpr Channel<std::int32_t> OnBalanceChanged{"OnBalanceChanged"};
+inline constexpr Channel<std::int32_t> OnChangePlayerBalance{"OnChangePlayerBalance"};
+inline constexpr Channel<OnForceReduceBalanceEventData> OnForceReduceBalance{
+    "OnForceReduceBalance"};
+inline constexpr Channel<std::string> OnAlert{"OnAlert"};
+inline constexpr Channel<OnStartFundraisingEventData> OnStartFundraising{"OnStartFundraising"};
+inline constexpr Channel<OnFundraisingConfirmedEventData> OnFundraisingConfirmed{
+    "OnFundraisingConfirmed"};
+inline constexpr Channel<std::string> OnRequestPlayerByName{"OnRequestPlayerByName"};
+inline constexpr Channel<PlayerBehavior*> OnGetPlayerByName{"OnGetPlayerByName"};
+inline constexpr Channel<OnBankruptcyEventData> OnBankruptcy{"OnBankruptcy"};
 
 // Landing outcomes and HUD requests
-inline constexpr std::string_view OnLandedOnUnclaimedProperty = "OnLandedOnUnclaimedProperty";
-inline constexpr std::string_view OnLandedOnClaimedProperty = "OnLandedOnClaimedProperty";
-inline constexpr std::string_view OnDrawChanceCard = "OnDrawChanceCard";
-inline constexpr std::string_view OnClub = "OnClub";
-inline constexpr std::string_view OnClubMembership = "OnClubMembership";
-inline constexpr std::string_view OnBus = "OnBus";
-inline constexpr std::string_view OnShowTurnButtons = "OnShowTurnButtons";
-inline constexpr std::string_view OnRequestAllProperties = "OnRequestAllProperties";
-inline constexpr std::string_view OnGetAllProperties = "OnGetAllProperties";
+inline constexpr Channel<LandedOnUnclaimedEventData> OnLandedOnUnclaimedProperty{
+    "OnLandedOnUnclaimedProperty"};
+inline constexpr Channel<ClaimedPropertyEventData> OnLandedOnClaimedProperty{
+    "OnLandedOnClaimedProperty"};
+inline constexpr Channel<OnDrawChanceCardEventData> OnDrawChanceCard{"OnDrawChanceCard"};
+inline constexpr Channel<bool> OnClub{"OnClub"};
+inline constexpr Channel<> OnClubMembership{"OnClubMembership"};
+inline constexpr Channel<> OnBus{"OnBus"};
+inline constexpr Channel<> OnShowTurnButtons{"OnShowTurnButtons"};
+inline constexpr Channel<> OnRequestAllProperties{"OnRequestAllProperties"};
+inline constexpr Channel<std::vector<Property*>*> OnGetAllProperties{"OnGetAllProperties"};
 
 // Turn commands of computer players
-inline constexpr std::string_view OnEndTurnClicked = "OnEndTurnClicked";
-inline constexpr std::string_view OnTradeClicked = "OnTradeClicked";
-inline constexpr std::string_view OnUpgradeClicked = "OnUpgradeClicked";
-inline constexpr std::string_view OnMortgageClicked = "OnMortgageClicked";
+inline constexpr Channel<> OnEndTurnClicked{"OnEndTurnClicked"};
+inline constexpr Channel<> OnTradeClicked{"OnTradeClicked"};
+inline constexpr Channel<> OnUpgradeClicked{"OnUpgradeClicked"};
+inline constexpr Channel<> OnMortgageClicked{"OnMortgageClicked"};
 
 // Deeds and squares
-inline constexpr std::string_view OnBuy = "OnBuy";
-inline constexpr std::string_view OnPropertyOwned = "OnPropertyOwned";
-inline constexpr std::string_view OnTouched = "OnTouched";
-inline constexpr std::string_view OnUpgrade = "OnUpgrade";
-inline constexpr std::string_view OnMortgage = "OnMortgage";
-inline constexpr std::string_view OnDemortgage = "OnDemortgage";
-inline constexpr std::string_view OnModifyProperty = "OnModifyProperty";
+inline constexpr Channel<OnBuyEventData> OnBuy{"OnBuy"};
+inline constexpr Channel<OnPropertyOwnedEventData> OnPropertyOwned{"OnPropertyOwned"};
+inline constexpr Channel<OnTouchedEventData> OnTouched{"OnTouched"};
+inline constexpr Channel<OnUpgradeEventData> OnUpgrade{"OnUpgrade"};
+inline constexpr Channel<OnMortgageEventData> OnMortgage{"OnMortgage"};
+inline constexpr Channel<OnDemortgageEventData> OnDemortgage{"OnDemortgage"};
+inline constexpr Channel<OnModifyPropertyEventData> OnModifyProperty{"OnModifyProperty"};
 
 // Auctions
-inline constexpr std::string_view OnAuctionClicked = "OnAuctionClicked";
-inline constexpr std::string_view OnEnterAuction = "OnEnterAuction";
-inline constexpr std::string_view OnBid = "OnBid";
-inline constexpr std::string_view OnUpdateBidValues = "OnUpdateBidValues";
-inline constexpr std::string_view OnAuctionTimeout = "OnAuctionTimeout";
-inline constexpr std::string_view OnExitAuction = "OnExitAuction";
+inline constexpr Channel<OnAuctionClickedEventData> OnAuctionClicked{"OnAuctionClicked"};
+inline constexpr Channel<OnEnterAuctionEventData> OnEnterAuction{"OnEnterAuction"};
+inline constexpr Channel<OnBidEventData> OnBid{"OnBid"};
+inline constexpr Channel<OnUpdateBidValuesEventData> OnUpdateBidValues{"OnUpdateBidValues"};
+inline constexpr Channel<OnAuctionTimeoutEventData> OnAuctionTimeout{"OnAuctionTimeout"};
+inline constexpr Channel<> OnExitAuction{"OnExitAuction"};
 
 // Trading
-inline constexpr std::string_view OnEnterTrade = "OnEnterTrade";
-inline constexpr std::string_view OnTradeChoosePlayer = "OnTradeChoosePlayer";
-inline constexpr std::string_view OnStartTrading = "OnStartTrading";
-inline constexpr std::string_view OnTradeMoneyChanged = "OnTradeMoneyChanged";
-inline constexpr std::string_view OnMakeOfferClicked = "OnMakeOfferClicked";
-inline constexpr std::string_view OnMakeOfferValidated = "OnMakeOfferValidated";
-inline constexpr std::string_view OnMakeOfferAccepted = "OnMakeOfferAccepted";
-inline constexpr std::string_view OnMakeTrade = "OnMakeTrade";
-inline constexpr std::string_view OnCancelTrading = "OnCancelTrading";
+inline constexpr Channel<OnEnterTradeEventData> OnEnterTrade{"OnEnterTrade"};
+inline constexpr Channel<> OnTradeChoosePlayer{"OnTradeChoosePlayer"};
+inline constexpr Channel<OnStartTradingEventData> OnStartTrading{"OnStartTrading"};
+inline constexpr Channel<OnTradeMoneyChangedEventData> OnTradeMoneyChanged{"OnTradeMoneyChanged"};
+inline constexpr Channel<> OnMakeOfferClicked{"OnMakeOfferClicked"};
+inline constexpr Channel<OnMakeOfferValidatedEventData> OnMakeOfferValidated{
+    "OnMakeOfferValidated"};
+inline constexpr Channel<> OnMakeOfferAccepted{"OnMakeOfferAccepted"};
+inline constexpr Channel<OnMakeTradeEventData> OnMakeTrade{"OnMakeTrade"};
+inline constexpr Channel<> OnCancelTrading{"OnCancelTrading"};
 
-inline constexpr std::array<std::string_view, 58> All = {
-    OnSetupPlayers,
-    OnEndTurn,
-    OnJailOptions,
-    OnUseJailCard,
-    OnDeclareWinner,
-    OnSkipTurn,
-    OnGiveJailCard,
-    OnJail,
-    OnLeaveJail,
-    OnRollDice,
-    OnDiceStartedRolling,
-    OnDiceRolled,
-    OnPlayerLanded,
-    OnTeleport,
-    OnBalanceChanged,
-    OnChangePlayerBalance,
-    OnForceReduceBalance,
-    OnAlert,
-    OnStartFundraising,
-    OnFundraisingConfirmed,
-    OnRequestPlayerByName,
-    OnGetPlayerByName,
-    OnBankruptcy,
-    OnLandedOnUnclaimedProperty,
-    OnLandedOnClaimedProperty,
-    OnDrawChanceCard,
-    OnClub,
-    OnClubMembership,
-    OnBus,
-    OnShowTurnButtons,
-    OnRequestAllProperties,
-    OnGetAllProperties,
-    OnEndTurnClicked,
-    OnTradeClicked,
-    OnUpgradeClicked,
-    OnMortgageClicked,
-    OnBuy,
-    OnPropertyOwned,
-    OnTouched,
-    OnUpgrade,
-    OnMortgage,
-    OnDemortgage,
-    OnModifyProperty,
-    OnAuctionClicked,
-    OnEnterAuction,
-    OnBid,
-    OnUpdateBidValues,
-    OnAuctionTimeout,
-    OnExitAuction,
-    OnEnterTrade,
-    OnTradeChoosePlayer,
-    OnStartTrading,
-    OnTradeMoneyChanged,
-    OnMakeOfferClicked,
-    OnMakeOfferValidated,
-    OnMakeOfferAccepted,
-    OnMakeTrade,
-    OnCancelTrading,
+// Every declaration, in the order above.
+inline constexpr std::tuple List{
+    &OnSetupPlayers,
+    &OnEndTurn,
+    &OnJailOptions,
+    &OnUseJailCard,
+    &OnDeclareWinner,
+    &OnSkipTurn,
+    &OnGiveJailCard,
+    &OnJail,
+    &OnLeaveJail,
+    &OnRollDice,
+    &OnDiceStartedRolling,
+    &OnDiceRolled,
+    &OnPlayerLanded,
+    &OnTeleport,
+    &OnBalanceChanged,
+    &OnChangePlayerBalance,
+    &OnForceReduceBalance,
+    &OnAlert,
+    &OnStartFundraising,
+    &OnFundraisingConfirmed,
+    &OnRequestPlayerByName,
+    &OnGetPlayerByName,
+    &OnBankruptcy,
+    &OnLandedOnUnclaimedProperty,
+    &OnLandedOnClaimedProperty,
+    &OnDrawChanceCard,
+    &OnClub,
+    &OnClubMembership,
+    &OnBus,
+    &OnShowTurnButtons,
+    &OnRequestAllProperties,
+    &OnGetAllProperties,
+    &OnEndTurnClicked,
+    &OnTradeClicked,
+    &OnUpgradeClicked,
+    &OnMortgageClicked,
+    &OnBuy,
+    &OnPropertyOwned,
+    &OnTouched,
+    &OnUpgrade,
+    &OnMortgage,
+    &OnDemortgage,
+    &OnModifyProperty,
+    &OnAuctionClicked,
+    &OnEnterAuction,
+    &OnBid,
+    &OnUpdateBidValues,
+    &OnAuctionTimeout,
+    &OnExitAuction,
+    &OnEnterTrade,
+    &OnTradeChoosePlayer,
+    &OnStartTrading,
+    &OnTradeMoneyChanged,
+    &OnMakeOfferClicked,
+    &OnMakeOfferValidated,
+    &OnMakeOfferAccepted,
+    &OnMakeTrade,
+    &OnCancelTrading,
 };
+
+inline constexpr std::array All = std::apply(
+    [](const auto*... channel) {
+        return std::array<std::string_view, sizeof...(channel)>{channel->name()...};
+    },
+    List);
+
+// Calls f with every declaration, typed, in list order.
+template <class F>
+void ForEach(F&& f) {
+    std::apply([&f](const auto*... channel) { (f(*channel), ...); }, List);
+}
 
 }  // namespace aqar::Channels

@@ -23,10 +23,28 @@ GameEvent::RaiseObserver& Observer() {
     return observer;
 }
 
+GameEvent::DeliveryObserver& Delivery() {
+    static GameEvent::DeliveryObserver observer;
+    return observer;
+}
+
+GameEvent::EndObserver& End() {
+    static GameEvent::EndObserver observer;
+    return observer;
+}
+
 }  // namespace
 
 void GameEvent::SetRaiseObserver(RaiseObserver observer) {
     Observer() = std::move(observer);
+}
+
+void GameEvent::SetDeliveryObserver(DeliveryObserver observer) {
+    Delivery() = std::move(observer);
+}
+
+void GameEvent::SetEndObserver(EndObserver observer) {
+    End() = std::move(observer);
 }
 
 GameEvent& GameEvent::Get(std::string_view name) {
@@ -43,7 +61,11 @@ void GameEvent::Raise(engine::Component* sender, const Payload& data) {
     if (const RaiseObserver& observer = Observer()) observer(*this, sender, data);
     // Index and size re-read each step: a listener registered by a handler is reached last,
     // and the list may reallocate under us.
-    for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->OnEventRaised(sender, data);
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        if (const DeliveryObserver& delivery = Delivery()) delivery(*this, *listeners_[i]);
+        listeners_[i]->OnEventRaised(sender, data);
+    }
+    if (const EndObserver& end = End()) end(*this);
 }
 
 void GameEvent::RegisterListener(GameEventListener* l) {

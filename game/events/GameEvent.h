@@ -38,6 +38,11 @@ class GameEvent {
     using RaiseObserver =
         std::function<void(const GameEvent&, engine::Component*, const Payload&)>;
     static void SetRaiseObserver(RaiseObserver observer);
+    // Called as each listener is reached, and as every raise ends; the same rules as above.
+    using DeliveryObserver = std::function<void(const GameEvent&, const GameEventListener&)>;
+    using EndObserver = std::function<void(const GameEvent&)>;
+    static void SetDeliveryObserver(DeliveryObserver observer);
+    static void SetEndObserver(EndObserver observer);
 
   private:
     std::string name_;

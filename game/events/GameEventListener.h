@@ -2,6 +2,8 @@
 // A component that hears one channel: registered on it while enabled and live, unregistered
 // when disabled or destroyed. Its owner adds one handler to `response`.
 
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "game/events/CustomGameEvent.h"
 #include "game/events/Payload.h"
@@ -17,6 +19,9 @@ class GameEventListener : public engine::Component {
 
     GameEvent* gameEvent = nullptr;  // configured by the scene builder
     CustomGameEvent response;
+    // Set by the owner's set-up when it takes this listener into a field: for traces and maps.
+    std::string_view ownerName;
+    std::string_view fieldName;
 
     void OnEventRaised(engine::Component* sender, const Payload& data);
 

@@ -28,6 +28,12 @@ class Payload {
         if (type_ != TypeKey<T>()) return nullptr;
         return static_cast<T*>(object_.get());
     }
+    // The object itself when it is exactly a T, for a holder that keeps it past the raise.
+    template <class T>
+    std::shared_ptr<T> Shared() const {
+        if (type_ != TypeKey<T>()) return nullptr;
+        return std::static_pointer_cast<T>(object_);
+    }
     // The boxed value when it is a T, else fallback; for values and component pointers.
     template <class T>
     T ValueOr(T fallback) const {

@@ -9,30 +9,39 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 #include "game/players/PlayerBehavior.h"
 
 namespace aqar {
 
 FundraisingManager::FundraisingManager()
-    : onRequestPlayerByName(&GameEvent::Get(Channels::OnRequestPlayerByName)) {}
+    : onRequestPlayerByName(&Channels::OnRequestPlayerByName) {}
+
+namespace {
+using Slot = ListenerSlot<FundraisingManager>;
+constexpr Slot kListeners[] = {
+    {&Channels::OnFundraisingConfirmed, "onFundraisingConfirmedListener",
+     &FundraisingManager::onFundraisingConfirmedListener},
+    {&Channels::OnGetPlayerByName, "onGetPlayerByNameListener",
+     &FundraisingManager::onGetPlayerByNameListener},
+};
+}  // namespace
+
+ListenerTable<FundraisingManager> FundraisingManager::Listeners() {
+    return kListeners;
+}
 
 void FundraisingManager::Awake() {
-    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
-    if (!listeners.empty()) {
-        onFundraisingConfirmedListener = listeners[0];
-        onFundraisingConfirmedListener->response.AddListener(
-            [this](engine::Component*, const Payload& data) {
-                if (auto* r = data.As<OnFundraisingConfirmedEventData>())
-                    OnConfirm(r->raisedAmount, r->releasedAssests);
-            });
-    }
-    if (listeners.size() > 1 && !isOwedToBank) {
-        onGetPlayerByNameListener = listeners[1];
-        onGetPlayerByNameListener->response.AddListener(
-            [this](engine::Component*, const Payload& data) {
-                renter = data.ValueOr<PlayerBehavior*>(nullptr);
-            });
-    }
+    namespace Ch = Channels;
+    using C = engine::Component;
+    BindListeners(*this, "FundraisingManager", Listeners());
+    Listen(onFundraisingConfirmedListener, Ch::OnFundraisingConfirmed,
+           [this](C*, OnFundraisingConfirmedEventData& r) {
+               OnConfirm(r.raisedAmount, r.releasedAssests);
+           });
+    if (isOwedToBank) return;
+    Listen(onGetPlayerByNameListener, Ch::OnGetPlayerByName,
+           [this](C*, PlayerBehavior*& found) { renter = found; });
 }
 
 void FundraisingManager::Setup(PlayerBehavior* debtor, std::vector<FundraisingItem> items,
@@ -49,8 +58,7 @@ void FundraisingManager::Setup(PlayerBehavior* debtor, std::vector<FundraisingIt
     assets = std::move(items);
     renterProperty = property;
     amountOwed = property ? property->rent : 0;
-    if (onRequestPlayerByName && property)
-        onRequestPlayerByName->Raise(this, Payload::Of<std::string>(property->owner));
+    if (property) Raise(onRequestPlayerByName, this, property->owner);
     isOwedToBank = false;
 }
 

@@ -6,17 +6,20 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/events/Channel.h"
+#include "game/events/ListenerTable.h"
 #include "game/fundraising/FundraisingItem.h"
 
 namespace aqar {
 
-class GameEvent;
 class GameEventListener;
 class PlayerBehavior;
 class Property;
 
 class FundraisingManager : public engine::Component {
   public:
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<FundraisingManager> Listeners();
     FundraisingManager();
 
     PlayerBehavior* player = nullptr;
@@ -25,7 +28,7 @@ class FundraisingManager : public engine::Component {
     int amountOwed = 0;
     PlayerBehavior* renter = nullptr;
     bool isOwedToBank = false;
-    GameEvent* onRequestPlayerByName = nullptr;
+    const Channel<std::string>* onRequestPlayerByName = nullptr;
     GameEventListener* onFundraisingConfirmedListener = nullptr;
     GameEventListener* onGetPlayerByNameListener = nullptr;
 

@@ -10,6 +10,7 @@
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/ListenerTable.h"
 #include "game/hud/AlertController.h"
 #include "game/hud/AssetItem.h"
 #include "game/hud/AssetList.h"
@@ -124,7 +125,7 @@ TradeCard::Side TradeSide(GameObject* panel, const char* name, float x) {
 
 engine::Template MakeTradeCardTemplate() {
     return engine::Template("TradeCard", [](GameObject& root) {
-        root.AddComponent<GameEventListener>(&GameEvent::Get(Channels::OnMakeTrade));
+        AddListeners(root, TradeCard::Listeners());
         GameObject* panel = CardPanel(*Shell(root, false), {1160, 700});
         Title(panel, "تمت المقايضة", 280, palette::kGo);
         // Reading starts on the right, so the trader, who proposed, stands there.
@@ -166,7 +167,7 @@ engine::Template MakeJailNoticeTemplate() {
 
 engine::Template MakeJailOptionsTemplate() {
     return engine::Template("JailOptions", [](GameObject& root) {
-        root.AddComponent<GameEventListener>(&GameEvent::Get(Channels::OnDiceRolled));
+        AddListeners(root, JailOptions::Listeners());
         GameObject* panel = CardPanel(*Shell(root, true), {900, 520});
         Title(panel, "أنت في السجن", 170, palette::kInk);
         Label("Choices", panel, "ارم زوجا للخروج أو ادفع الكفالة 50", {0, 60}, {800, 70}, 40);

@@ -20,7 +20,7 @@ constexpr const char* kPassOrJoin = "للمرور من النادي ادفع ر�
 constexpr const char* kPassOnly = "للمرور من النادي ادفع رسوم التذكرة";
 }  // namespace
 
-ClubUI::ClubUI() : onClubMembership(&GameEvent::Get(Channels::OnClubMembership)) {}
+ClubUI::ClubUI() : onClubMembership(&Channels::OnClubMembership) {}
 
 void ClubUI::Setup(PlayerBehavior* visitor, bool canBeMemeber, std::function<void()> onDestroy) {
     OnDestroy = std::move(onDestroy);
@@ -61,7 +61,7 @@ void ClubUI::OnMembership() {
     if (finished_ || !player) return;
     if (!player->TryReduceBalance(membershipAmount)) return;
     finished_ = true;
-    if (onClubMembership) onClubMembership->Raise(player);
+    Raise(onClubMembership, player);
     if (OnDestroy) OnDestroy();
     engine::GameObject::Destroy(gameObject());
 }

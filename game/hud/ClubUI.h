@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "game/events/Channel.h"
 
 namespace engine {
 class Text;
@@ -14,7 +15,6 @@ class Text;
 
 namespace aqar {
 
-class GameEvent;
 class PlayerBehavior;
 
 class ClubUI : public engine::Component {
@@ -24,7 +24,7 @@ class ClubUI : public engine::Component {
     engine::Template clubOptions;
     PlayerBehavior* player = nullptr;
     std::function<void()> OnDestroy;
-    GameEvent* onClubMembership = nullptr;
+    const Channel<>* onClubMembership = nullptr;
     static constexpr int passAmount = 50;
     static constexpr int membershipAmount = 100;
 

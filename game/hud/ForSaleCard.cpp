@@ -21,8 +21,7 @@
 namespace aqar {
 
 ForSaleCard::ForSaleCard()
-    : OnBuy(&GameEvent::Get(Channels::OnBuy)),
-      OnAuctionClicked(&GameEvent::Get(Channels::OnAuctionClicked)) {}
+    : OnBuy(&Channels::OnBuy), OnAuctionClicked(&Channels::OnAuctionClicked) {}
 
 void ForSaleCard::Awake() {
     GetFields();
@@ -76,7 +75,7 @@ void ForSaleCard::BuyPressed() {
     auto data = std::make_shared<OnBuyEventData>();
     data->property = currentProperty;
     if (CanAfford(player->balance, currentProperty->price)) ShowCard();
-    if (OnBuy) OnBuy->Raise(this, Payload::Share(data));
+    Raise(OnBuy, this, data);
 }
 
 void ForSaleCard::ShowCard() {
@@ -106,7 +105,7 @@ void ForSaleCard::AuctionPressed() {
     finished_ = true;
     auto data = std::make_shared<OnAuctionClickedEventData>();
     data->auctionedProperty = currentProperty;
-    if (OnAuctionClicked) OnAuctionClicked->Raise(this, Payload::Share(data));
+    Raise(OnAuctionClicked, this, data);
     engine::GameObject::Destroy(gameObject());
 }
 

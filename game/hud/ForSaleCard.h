@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/events/Channel.h"
 
 namespace engine {
 class Button;
@@ -16,7 +17,8 @@ class Text;
 
 namespace aqar {
 
-class GameEvent;
+struct OnAuctionClickedEventData;
+struct OnBuyEventData;
 class PlayerBehavior;
 class Property;
 class PropertyCard;
@@ -34,8 +36,8 @@ class ForSaleCard : public engine::Component {
     PlayerBehavior* player = nullptr;
     std::function<void()> OnComplete;
     static constexpr float duration = 1.0f;
-    GameEvent* OnBuy = nullptr;
-    GameEvent* OnAuctionClicked = nullptr;
+    const Channel<OnBuyEventData>* OnBuy = nullptr;
+    const Channel<OnAuctionClickedEventData>* OnAuctionClicked = nullptr;
 
     void SetupCard(Property* property, PlayerBehavior* lander, std::function<void()> onComplete);
     void OnCancel();

@@ -17,8 +17,7 @@
 
 namespace aqar {
 
-FundraisingCard::FundraisingCard()
-    : OnFundraisingConfirmed(&GameEvent::Get(Channels::OnFundraisingConfirmed)) {}
+FundraisingCard::FundraisingCard() : OnFundraisingConfirmed(&Channels::OnFundraisingConfirmed) {}
 
 void FundraisingCard::Setup(PlayerBehavior* player, const std::vector<FundraisingItem>& assets,
                             int amountOwed, std::function<void()> onComplete) {
@@ -49,7 +48,7 @@ void FundraisingCard::OnConfirm() {
     auto data = std::make_shared<OnFundraisingConfirmedEventData>();
     data->raisedAmount = raisedAmount;
     data->releasedAssests = releasedAssets;
-    if (OnFundraisingConfirmed) OnFundraisingConfirmed->Raise(this, Payload::Share(data));
+    Raise(OnFundraisingConfirmed, this, data);
     if (OnComplete) OnComplete();
     engine::GameObject::Destroy(gameObject());
 }

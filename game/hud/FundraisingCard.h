@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/events/Channel.h"
 #include "game/fundraising/FundraisingItem.h"
 
 namespace engine {
@@ -16,8 +17,8 @@ class Text;
 
 namespace aqar {
 
+struct OnFundraisingConfirmedEventData;
 class AssetList;
-class GameEvent;
 class PlayerBehavior;
 
 class FundraisingCard : public engine::Component {
@@ -28,7 +29,7 @@ class FundraisingCard : public engine::Component {
     engine::Text* debtText = nullptr;  // how much is owed, and to whom
     int raisedAmount = 0;
     std::vector<FundraisingItem> releasedAssets;
-    GameEvent* OnFundraisingConfirmed = nullptr;
+    const Channel<OnFundraisingConfirmedEventData>* OnFundraisingConfirmed = nullptr;
     std::function<void()> OnComplete;
 
     void Setup(PlayerBehavior* player, const std::vector<FundraisingItem>& assets, int amountOwed,

@@ -12,6 +12,7 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 #include "game/hud/AlertController.h"
 #include "game/hud/BankruptcyCard.h"
 #include "game/hud/ChanceCardUI.h"
@@ -34,21 +35,14 @@ namespace {
 constexpr int kTurnButtons = 4;
 constexpr int kRollButton = 4;
 
-PlayerBehavior* AsPlayer(engine::Component* sender) {
-    return dynamic_cast<PlayerBehavior*>(sender);
-}
-
-void Raise(GameEvent* channel, engine::Component* sender) {
-    if (channel) channel->Raise(sender);
-}
 }  // namespace
 
 HUDManager::HUDManager()
-    : OnEndTurnClicked(&GameEvent::Get(Channels::OnEndTurnClicked)),
-      OnTradeClicked(&GameEvent::Get(Channels::OnTradeClicked)),
-      OnUpgradeClicked(&GameEvent::Get(Channels::OnUpgradeClicked)),
-      OnMortgageClicked(&GameEvent::Get(Channels::OnMortgageClicked)),
-      RequestAllProperties(&GameEvent::Get(Channels::OnRequestAllProperties)) {}
+    : OnEndTurnClicked(&Channels::OnEndTurnClicked),
+      OnTradeClicked(&Channels::OnTradeClicked),
+      OnUpgradeClicked(&Channels::OnUpgradeClicked),
+      OnMortgageClicked(&Channels::OnMortgageClicked),
+      RequestAllProperties(&Channels::OnRequestAllProperties) {}
 
 void HUDManager::Awake() {
     // The scene's game UI: its buttons' actions are given again to every rebuilt game UI.
@@ -64,131 +58,132 @@ void HUDManager::Update() {
     if (display) display();
 }
 
+namespace {
+using Slot = ListenerSlot<HUDManager>;
+constexpr Slot kListeners[] = {
+    {&Channels::OnSetupPlayers, "SetupPlayersListener", &HUDManager::SetupPlayersListener},
+    {&Channels::OnLandedOnUnclaimedProperty, "landedOnUnclaimedPropertyListener",
+     &HUDManager::landedOnUnclaimedPropertyListener},
+    {&Channels::OnBalanceChanged, "balanceChangedListener", &HUDManager::balanceChangedListener},
+    {&Channels::OnLandedOnClaimedProperty, "landedClaimedPropertyListener",
+     &HUDManager::landedClaimedPropertyListener},
+    {&Channels::OnEnterTrade, "onEnterTradeListener", &HUDManager::onEnterTradeListener},
+    {&Channels::OnCancelTrading, "onCancelTradeListener", &HUDManager::onCancelTradeListener},
+    {&Channels::OnMakeTrade, "onMakeTradeListener", &HUDManager::onMakeTradeListener},
+    {&Channels::OnEnterAuction, "onEnterAuctionListener", &HUDManager::onEnterAuctionListener},
+    {&Channels::OnStartFundraising, "onStartFundraisingListener",
+     &HUDManager::onStartFundraisingListener},
+    {&Channels::OnBankruptcy, "onBankruptcyListener", &HUDManager::onBankruptcyListener},
+    {&Channels::OnDrawChanceCard, "onDrawChanceCardListener",
+     &HUDManager::onDrawChanceCardListener},
+    {&Channels::OnJail, "onJailListener", &HUDManager::onJailListener},
+    {&Channels::OnJailOptions, "onJailOptionsListener", &HUDManager::onJailOptionsListener},
+    {&Channels::OnUseJailCard, "onUseJailCardListener", &HUDManager::onUseJailCardListener},
+    {&Channels::OnDeclareWinner, "onDeclareWinnerListener", &HUDManager::onDeclareWinnerListener},
+    {&Channels::OnClub, "onClubListener", &HUDManager::onClubListener},
+    {&Channels::OnEndTurn, "onEndTurnListener", &HUDManager::onEndTurnListener},
+    {&Channels::OnDiceRolled, "onDiceRolledListener", &HUDManager::onDiceRolledListener},
+    {&Channels::OnDiceStartedRolling, "onDiceStartedRollingListener",
+     &HUDManager::onDiceStartedRollingListener},
+    {&Channels::OnAlert, "onAlertListener", &HUDManager::onAlertListener},
+    {&Channels::OnShowTurnButtons, "onShowTurnButtonsListener",
+     &HUDManager::onShowTurnButtonsListener},
+    {&Channels::OnBus, "onBusListener", &HUDManager::onBusListener},
+    {&Channels::OnGetAllProperties, "onGetAllPropertiesListener",
+     &HUDManager::onGetAllPropertiesListener},
+};
+}  // namespace
+
+ListenerTable<HUDManager> HUDManager::Listeners() {
+    return kListeners;
+}
+
 void HUDManager::SetupListeners() {
-    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
-    GameEventListener** fields[] = {&SetupPlayersListener,
-                                    &landedOnUnclaimedPropertyListener,
-                                    &balanceChangedListener,
-                                    &landedClaimedPropertyListener,
-                                    &onEnterTradeListener,
-                                    &onCancelTradeListener,
-                                    &onMakeTradeListener,
-                                    &onEnterAuctionListener,
-                                    &onStartFundraisingListener,
-                                    &onBankruptcyListener,
-                                    &onDrawChanceCardListener,
-                                    &onJailListener,
-                                    &onJailOptionsListener,
-                                    &onUseJailCardListener,
-                                    &onDeclareWinnerListener,
-                                    &onClubListener,
-                                    &onEndTurnListener,
-                                    &onDiceRolledListener,
-                                    &onDiceStartedRollingListener,
-                                    &onAlertListener,
-                                    &onShowTurnButtonsListener,
-                                    &onBusListener,
-                                    &onGetAllPropertiesListener};
-    for (std::size_t i = 0; i < std::size(fields) && i < listeners.size(); ++i)
-        *fields[i] = listeners[i];
+    BindListeners(*this, "HUDManager", Listeners());
     AttachCardResponses();
     AttachTurnResponses();
 }
 
-namespace {
-void On(GameEventListener* listener, CustomGameEvent::Callback callback) {
-    if (listener) listener->response.AddListener(std::move(callback));
-}
-}  // namespace
-
 void HUDManager::AttachCardResponses() {
+    namespace Ch = Channels;
     using C = engine::Component;
-    On(landedOnUnclaimedPropertyListener, [this](C*, const Payload& d) {
-        if (auto* r = d.As<LandedOnUnclaimedEventData>())
-            OnLandedUnclaimedProperty(r->player, r->property);
-    });
-    On(landedClaimedPropertyListener, [this](C*, const Payload& d) {
-        if (auto* r = d.As<ClaimedPropertyEventData>()) OnClaimedProperty(r->player, r->property);
-    });
-    On(onEnterTradeListener, [this](C*, const Payload& d) {
-        if (auto* r = d.As<OnEnterTradeEventData>()) OnEnterTrade(r->player, r->otherPlayers);
-    });
-    On(onCancelTradeListener, [this](C*, const Payload&) {
+    Listen(landedOnUnclaimedPropertyListener, Ch::OnLandedOnUnclaimedProperty,
+           [this](C*, LandedOnUnclaimedEventData& r) {
+               OnLandedUnclaimedProperty(r.player, r.property);
+           });
+    Listen(landedClaimedPropertyListener, Ch::OnLandedOnClaimedProperty,
+           [this](C*, ClaimedPropertyEventData& r) { OnClaimedProperty(r.player, r.property); });
+    Listen(onEnterTradeListener, Ch::OnEnterTrade,
+           [this](C*, OnEnterTradeEventData& r) { OnEnterTrade(r.player, r.otherPlayers); });
+    Listen(onCancelTradeListener, Ch::OnCancelTrading, [this](C*) {
         ShowGameUI();
         ResumeAfterTrade();
     });
-    On(onMakeTradeListener, [this](C*, const Payload&) { OnTradeComplete(); });
-    On(onEnterAuctionListener, [this](C*, const Payload& d) {
-        auto* r = d.As<OnEnterAuctionEventData>();
-        if (r && r->bidders) ShowAuctionUI(r->auctionedProperty, r->auctionCaller, *r->bidders);
+    Listen(onMakeTradeListener, Ch::OnMakeTrade, [this](C*) { OnTradeComplete(); });
+    Listen(onEnterAuctionListener, Ch::OnEnterAuction, [this](C*, OnEnterAuctionEventData& r) {
+        if (r.bidders) ShowAuctionUI(r.auctionedProperty, r.auctionCaller, *r.bidders);
     });
-    On(onStartFundraisingListener, [this](C*, const Payload& d) {
-        auto* r = d.As<OnStartFundraisingEventData>();
-        if (!r) return;
-        // The queued call keeps the record alive and reads it when it runs.
-        Deferred([this, d, r] {
-            const bool toBank = r->isOwedToBank || !r->renterProperty;
-            ShowFundraisingUI(r->assets, r->amountOwed, r->player,
-                              toBank ? "" : r->renterProperty->owner);
-        });
-    });
-    On(onDrawChanceCardListener, [this](C* sender, const Payload& d) {
-        if (auto* r = d.As<OnDrawChanceCardEventData>())
-            ShowChanceCard(r->cardText, r->cardType, AsPlayer(sender), r->cardAction);
-    });
-    On(onJailListener, [this](C* sender, const Payload&) { ShowJailCard(AsPlayer(sender)); });
-    On(onJailOptionsListener, [this](C* sender, const Payload&) {
+    Listen(onStartFundraisingListener, Ch::OnStartFundraising,
+           [this](C*, const std::shared_ptr<OnStartFundraisingEventData>& r) {
+               // The queued call keeps the record alive and reads it when it runs.
+               Deferred([this, r] {
+                   const bool toBank = r->isOwedToBank || !r->renterProperty;
+                   ShowFundraisingUI(r->assets, r->amountOwed, r->player,
+                                     toBank ? "" : r->renterProperty->owner);
+               });
+           });
+    Listen(onDrawChanceCardListener, Ch::OnDrawChanceCard,
+           [this](C* sender, OnDrawChanceCardEventData& r) {
+               ShowChanceCard(r.cardText, r.cardType, AsPlayer(sender), r.cardAction);
+           });
+    Listen(onJailListener, Ch::OnJail, [this](C* sender) { ShowJailCard(AsPlayer(sender)); });
+    Listen(onJailOptionsListener, Ch::OnJailOptions, [this](C* sender) {
         PlayerBehavior* prisoner = AsPlayer(sender);
         if (!newTurnPending_) return ShowJailOptions(prisoner);
         engine::Handle<PlayerBehavior> held = engine::HandleOf(prisoner);
         afterNewTurn_.push_back([this, held] { ShowJailOptions(held.Get()); });
     });
-    On(onUseJailCardListener, [this](C*, const Payload&) { ShowUseJailCard(); });
-    On(onDeclareWinnerListener, [this](C* sender, const Payload&) {
+    Listen(onUseJailCardListener, Ch::OnUseJailCard, [this](C*) { ShowUseJailCard(); });
+    Listen(onDeclareWinnerListener, Ch::OnDeclareWinner, [this](C* sender) {
         engine::Handle<PlayerBehavior> winner = engine::HandleOf(AsPlayer(sender));
         Deferred([this, winner] { ShowWinnerCard(winner.Get()); });
     });
-    On(onClubListener, [this](C* sender, const Payload& d) {
-        ShowClubCard(AsPlayer(sender), d.ValueOr<bool>(false));
-    });
-    On(onAlertListener, [this](C*, const Payload& d) {
-        if (auto* text = d.As<std::string>()) AddAlert(*text);
-    });
+    Listen(onClubListener, Ch::OnClub,
+           [this](C* sender, bool& canBeMember) { ShowClubCard(AsPlayer(sender), canBeMember); });
+    Listen(onAlertListener, Ch::OnAlert, [this](C*, std::string& text) { AddAlert(text); });
 }
 
 void HUDManager::AttachTurnResponses() {
+    namespace Ch = Channels;
     using C = engine::Component;
-    On(SetupPlayersListener, [this](C*, const Payload& d) {
-        auto* r = d.As<SetupPlayersEventData>();
-        if (r && r->players) OnSetupPlayerHUDs(*r->players);
+    Listen(SetupPlayersListener, Ch::OnSetupPlayers, [this](C*, SetupPlayersEventData& r) {
+        if (r.players) OnSetupPlayerHUDs(*r.players);
     });
-    On(balanceChangedListener, [this](C* sender, const Payload& d) {
-        if (auto* amount = d.As<int>()) OnBalanceChanged(AsPlayer(sender), *amount);
-    });
-    On(onEndTurnListener, [this](C* sender, const Payload& d) {
-        auto* r = d.As<OnEndTurnEventData>();
-        if (!r || !r->isBankrupt) return ShowNewTurn(AsPlayer(sender));
+    Listen(balanceChangedListener, Ch::OnBalanceChanged,
+           [this](C* sender, std::int32_t& amount) { OnBalanceChanged(AsPlayer(sender), amount); });
+    Listen(onEndTurnListener, Ch::OnEndTurn, [this](C* sender, OnEndTurnEventData& r) {
+        if (!r.isBankrupt) return ShowNewTurn(AsPlayer(sender));
         newTurnPending_ = true;
-        engine::Handle<PlayerBehavior> gone = engine::HandleOf(r->bankruptPlayer);
+        engine::Handle<PlayerBehavior> gone = engine::HandleOf(r.bankruptPlayer);
         engine::Handle<PlayerBehavior> next = engine::HandleOf(AsPlayer(sender));
         Deferred([this, gone, next] { DeclareBankrupt(gone.Get(), next.Get()); });
     });
     // Heard only to know when the turn's roll has come to rest and whom it moves.
-    On(onDiceRolledListener, [this](C*, const Payload& d) {
+    Listen(onDiceRolledListener, Ch::OnDiceRolled, [this](C*, DiceRolledEventData& r) {
         rollInFlight_ = false;
-        auto* r = d.As<DiceRolledEventData>();
-        if (r && r->isMove) movingPlayer_ = turnPlayer_;
+        if (r.isMove) movingPlayer_ = turnPlayer_;
     });
-    On(onDiceStartedRollingListener, [this](C*, const Payload&) {
+    Listen(onDiceStartedRollingListener, Ch::OnDiceStartedRolling, [this](C*) {
         rollInFlight_ = true;
         HideRollDice();
     });
-    On(onShowTurnButtonsListener,
-       [this](C* sender, const Payload&) { ShowTurnButtons(AsPlayer(sender)); });
-    On(onBusListener, [this](C* sender, const Payload&) { ShowTurnButtons(AsPlayer(sender)); });
-    On(onGetAllPropertiesListener, [this](C*, const Payload& d) {
-        if (auto* list = d.As<std::vector<Property*>*>(); list && *list) allProperties = **list;
-    });
+    Listen(onShowTurnButtonsListener, Ch::OnShowTurnButtons,
+           [this](C* sender) { ShowTurnButtons(AsPlayer(sender)); });
+    Listen(onBusListener, Ch::OnBus, [this](C* sender) { ShowTurnButtons(AsPlayer(sender)); });
+    Listen(onGetAllPropertiesListener, Ch::OnGetAllProperties,
+           [this](C*, std::vector<Property*>*& list) {
+               if (list) allProperties = *list;
+           });
 }
 
 void HUDManager::Deferred(std::function<void()> display) {
@@ -241,7 +236,7 @@ void HUDManager::ShowTurnButtons(PlayerBehavior* player) {
     if (player->isComputer) RaiseTurnAction(player);
 }
 
-GameEvent* HUDManager::TurnChannel(TurnOption option) const {
+const Channel<>* HUDManager::TurnChannel(TurnOption option) const {
     switch (option) {
         case TurnOption::END_TURN:
             return OnEndTurnClicked;
@@ -260,7 +255,7 @@ void HUDManager::RaiseTurnAction(PlayerBehavior* player) {
     for (;;) {
         Raise(RequestAllProperties, this);
         const TurnOption option = strategy.ChooseTurnAction(player, allProperties);
-        GameEvent* channel = TurnChannel(option);
+        const Channel<>* channel = TurnChannel(option);
         Raise(channel, player);
         const bool mode = option == TurnOption::UPGRADE || option == TurnOption::MORTGAGE;
         // A strategy that played the mode leaves it by the same button and is asked again.
@@ -355,7 +350,7 @@ void HUDManager::ShowTradeUI(PlayerBehavior* player,
                        : nullptr;
     if (!screen) {
         engine::Log::Warning("HUDManager: no trader or no trading screen; trading closed");
-        GameEvent::Get(Channels::OnCancelTrading).Raise(this);
+        Channels::OnCancelTrading.Raise(this);
         return;
     }
     currentUI = screen->gameObject()->GetHandle();

@@ -4,7 +4,7 @@
 // object with its set-up call last, so a computer player answers inside it. The for-sale, rent,
 // chance and trade cards block a queue of deferred displays (fundraising, bankruptcy, winner)
 // until their object is gone; the queue runs at most one action per frame. Driven by channels
-// only, through 23 listeners taken by position from its own object.
+// only, through 23 listeners taken by position from its own object (Listeners()).
 //
 // A turn's buttons wait for the turn's move: while a roll is in flight, or while the player's
 // token is still on a move whose landing will ask for them again, ShowTurnButtons does nothing.
@@ -18,6 +18,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
 #include "engine/ui/UiEvent.h"
+#include "game/events/Channel.h"
+#include "game/events/ListenerTable.h"
+#include "game/types/CardEnums.h"
 #include "game/fundraising/FundraisingItem.h"
 #include "game/hud/SerializedPlayerHUD.h"
 #include "game/strategy/DecisionOptions.h"
@@ -26,7 +29,6 @@
 namespace aqar {
 
 class Consts;
-class GameEvent;
 class GameEventListener;
 class Payload;
 class PlayerBehavior;
@@ -36,6 +38,8 @@ class Property;
 class HUDManager : public engine::Component {
   public:
     HUDManager();
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<HUDManager> Listeners();
     Consts* consts = nullptr;
     engine::Template TradingUI;
     engine::Template AuctionUI;
@@ -61,11 +65,11 @@ class HUDManager : public engine::Component {
     engine::Template useJailCard;
     engine::Template winnerCard;
     engine::Template clubCard;
-    GameEvent* OnEndTurnClicked = nullptr;
-    GameEvent* OnTradeClicked = nullptr;
-    GameEvent* OnUpgradeClicked = nullptr;
-    GameEvent* OnMortgageClicked = nullptr;
-    GameEvent* RequestAllProperties = nullptr;
+    const Channel<>* OnEndTurnClicked = nullptr;
+    const Channel<>* OnTradeClicked = nullptr;
+    const Channel<>* OnUpgradeClicked = nullptr;
+    const Channel<>* OnMortgageClicked = nullptr;
+    const Channel<>* RequestAllProperties = nullptr;
 
     GameEventListener* SetupPlayersListener = nullptr;
     GameEventListener* landedOnUnclaimedPropertyListener = nullptr;
@@ -137,7 +141,7 @@ class HUDManager : public engine::Component {
     void SetGameUiChild(int index, bool shown);
     bool AwaitsTurnMove(const PlayerBehavior* player) const;
     void RaiseTurnAction(PlayerBehavior* player);
-    GameEvent* TurnChannel(TurnOption option) const;
+    const Channel<>* TurnChannel(TurnOption option) const;
     // A computer whose trade has closed gets its turn buttons back, on the next frame.
     void ResumeAfterTrade();
     engine::GameObject* Create(const engine::Template& card);

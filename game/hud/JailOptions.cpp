@@ -7,22 +7,32 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/strategy/ComputerStrategy.h"
 
 namespace aqar {
 
 JailOptions::JailOptions()
-    : onLeavejail(&GameEvent::Get(Channels::OnLeaveJail)),
-      onRollDice(&GameEvent::Get(Channels::OnRollDice)) {}
+    : onLeavejail(&Channels::OnLeaveJail), onRollDice(&Channels::OnRollDice) {}
+
+namespace {
+using Slot = ListenerSlot<JailOptions>;
+constexpr Slot kListeners[] = {
+    {&Channels::OnDiceRolled, "onDiceRolledListener", &JailOptions::onDiceRolledListener},
+};
+}  // namespace
+
+ListenerTable<JailOptions> JailOptions::Listeners() {
+    return kListeners;
+}
 
 void JailOptions::Start() {
-    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
-    if (listeners.empty()) return;
-    onDiceRolledListener = listeners[0];
-    onDiceRolledListener->response.AddListener([this](engine::Component*, const Payload& data) {
-        if (auto* result = data.As<DiceRolledEventData>()) OnDiceRolled(*result);
-    });
+    namespace Ch = Channels;
+    using C = engine::Component;
+    BindListeners(*this, "JailOptions", Listeners());
+    Listen(onDiceRolledListener, Ch::OnDiceRolled,
+           [this](C*, DiceRolledEventData& result) { OnDiceRolled(result); });
 }
 
 void JailOptions::Setup(PlayerBehavior* player, std::function<void()> onComplete) {
@@ -43,14 +53,14 @@ void JailOptions::OnRoll() {
     if (finished_ || rolled_) return;
     rolled_ = true;
     transform().SetLocalScale({0, 0, 0});
-    if (onRollDice) onRollDice->Raise(this, Payload::Of<bool>(false));
+    Raise(onRollDice, this, false);
 }
 
 void JailOptions::OnPay() {
     if (finished_ || rolled_ || !prisoner) return;
     if (!prisoner->TryReduceBalance(price)) return;
     finished_ = true;
-    if (onLeavejail) onLeavejail->Raise(prisoner);
+    Raise(onLeavejail, prisoner);
     if (onComplete_) onComplete_();
     engine::GameObject::Destroy(gameObject());
 }

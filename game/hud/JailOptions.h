@@ -6,22 +6,25 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "game/events/Channel.h"
+#include "game/events/ListenerTable.h"
 
 namespace aqar {
 
-class GameEvent;
 class GameEventListener;
 class PlayerBehavior;
 struct DiceRolledEventData;
 
 class JailOptions : public engine::Component {
   public:
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<JailOptions> Listeners();
     JailOptions();
     const std::function<void()>& OnComplete() const { return onComplete_; }
     PlayerBehavior* prisoner = nullptr;
     static constexpr int price = 50;
-    GameEvent* onLeavejail = nullptr;
-    GameEvent* onRollDice = nullptr;
+    const Channel<>* onLeavejail = nullptr;
+    const Channel<bool>* onRollDice = nullptr;
     GameEventListener* onDiceRolledListener = nullptr;
 
     void Setup(PlayerBehavior* player, std::function<void()> onComplete);

@@ -8,7 +8,7 @@
 
 namespace aqar {
 
-JailUI::JailUI() : OnShowTurnButtons(&GameEvent::Get(Channels::OnShowTurnButtons)) {}
+JailUI::JailUI() : OnShowTurnButtons(&Channels::OnShowTurnButtons) {}
 
 void JailUI::Start() {
     StartCardTimer(*this, showDuration, [this] {

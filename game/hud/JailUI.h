@@ -3,16 +3,16 @@
 // the turn back through OnShowTurnButtons, with the prisoner as sender, and closes.
 
 #include "engine/core/Component.h"
+#include "game/events/Channel.h"
 
 namespace aqar {
 
-class GameEvent;
 class PlayerBehavior;
 
 class JailUI : public engine::Component {
   public:
     JailUI();
-    GameEvent* OnShowTurnButtons = nullptr;
+    const Channel<>* OnShowTurnButtons = nullptr;
     PlayerBehavior* prisoner = nullptr;
     float showDuration = 2.0f;
 

@@ -8,8 +8,10 @@
 #include "engine/ui/Text.h"
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
+#include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 #include "game/hud/CardTimer.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/trading/TradingManager.h"
@@ -26,25 +28,33 @@ constexpr const char* kOthersTail = " أخرى";
 constexpr float kRowHeight = 58.0f;
 }  // namespace
 
+namespace {
+using Slot = ListenerSlot<TradeCard>;
+constexpr Slot kListeners[] = {
+    {&Channels::OnMakeTrade, "onMakeTradeListener", &TradeCard::onMakeTradeListener},
+};
+}  // namespace
+
+ListenerTable<TradeCard> TradeCard::Listeners() {
+    return kListeners;
+}
+
 void TradeCard::Awake() {
-    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
-    if (listeners.empty()) return;
-    onMakeTradeListener = listeners[0];
+    namespace Ch = Channels;
+    using C = engine::Component;
+    BindListeners(*this, "TradeCard", Listeners());
     // Bound at creation, not in Start: the card is made inside the trade's raise, and that
     // same raise reaches this listener before the card ever runs.
-    onMakeTradeListener->response.AddListener(
-        [this](engine::Component* sender, const Payload& data) {
-            const auto* trade = data.As<OnMakeTradeEventData>();
-            if (!trade) return;
-            // The negotiation leaves the record's money at 0; its own amounts are the ones the
-            // exchange applies, so they stand in for a record that carries none.
-            const auto* manager = dynamic_cast<const TradingManager*>(sender);
-            const int traderMoney = trade->traderMoney != 0 ? trade->traderMoney
-                                                            : (manager ? manager->traderAmount : 0);
-            const int tradeeMoney = trade->tradeeMoney != 0 ? trade->tradeeMoney
-                                                            : (manager ? manager->tradeeAmount : 0);
-            Setup(*trade, traderMoney, tradeeMoney);
-        });
+    Listen(onMakeTradeListener, Ch::OnMakeTrade, [this](C* sender, OnMakeTradeEventData& trade) {
+        // The negotiation leaves the record's money at 0; its own amounts are the ones the
+        // exchange applies, so they stand in for a record that carries none.
+        const auto* manager = SenderAs<const TradingManager>(sender);
+        const int traderMoney =
+            trade.traderMoney != 0 ? trade.traderMoney : (manager ? manager->traderAmount : 0);
+        const int tradeeMoney =
+            trade.tradeeMoney != 0 ? trade.tradeeMoney : (manager ? manager->tradeeAmount : 0);
+        Setup(trade, traderMoney, tradeeMoney);
+    });
 }
 
 void TradeCard::Start() {

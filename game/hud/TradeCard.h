@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "game/events/ListenerTable.h"
 
 namespace engine {
 class GameObject;
@@ -25,6 +26,8 @@ struct OnMakeTradeEventData;
 
 class TradeCard : public engine::Component {
   public:
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<TradeCard> Listeners();
     static constexpr float showDuration = 3.0f;
 
     // One side of the card: the player's band and the list of what they gave.

@@ -27,10 +27,6 @@ std::ostream*& Output() {
     return out;
 }
 
-PlayerBehavior* AsPlayer(engine::Component* sender) {
-    return dynamic_cast<PlayerBehavior*>(sender);
-}
-
 const SquareBehavior* SquareAt(int number) {
     engine::GameObject* object = engine::GameObject::Find("Board");
     const Board* board = object ? object->GetComponent<Board>() : nullptr;
@@ -61,14 +57,6 @@ void EventLog::Add(std::string sentence) {
 
 void EventLog::Notice(const std::string& text) {
     if (onNotice) onNotice(text);
-}
-
-void EventLog::On(std::string_view channel, Handler handler) {
-    auto* listener = gameObject()->AddComponent<GameEventListener>(&GameEvent::Get(channel));
-    listener->response.AddListener(
-        [this, handler](engine::Component* sender, const Payload& data) {
-            (this->*handler)(sender, data);
-        });
 }
 
 void EventLog::Awake() {
@@ -117,7 +105,7 @@ void EventLog::ListenDeals() {
     On(C::OnCancelTrading, &EventLog::TradeClosed);
 }
 
-void EventLog::TurnOpened(engine::Component* sender, const Payload&) {
+void EventLog::TurnOpened(engine::Component* sender) {
     ServedSkips();
     current_ = AsPlayer(sender);
     jailRoll_ = false;
@@ -143,43 +131,37 @@ void EventLog::ServedSkips() {
     }
 }
 
-void EventLog::JailRoll(engine::Component*, const Payload&) {
+void EventLog::JailRoll(engine::Component*) {
     jailRoll_ = true;
 }
 
-void EventLog::DiceRolled(engine::Component*, const Payload& data) {
-    const auto* roll = data.As<DiceRolledEventData>();
-    if (!roll) return;
-    const std::string value = Amount(roll->diceValue) + (roll->isDouble ? "، زوج" : "");
+void EventLog::DiceRolled(engine::Component*, const DiceRolledEventData& roll) {
+    const std::string value = Amount(roll.diceValue) + (roll.isDouble ? "، زوج" : "");
     if (!jailRoll_) {
         Add("رمى " + Name(current_) + " النرد: " + value);
         return;
     }
     jailRoll_ = false;
-    leftByDouble_ = roll->isDouble;
-    if (!roll->isDouble) Notice("لا زوج: يبقى " + Name(current_) + " في السجن");
-    Add(roll->isDouble ? "رمى " + Name(current_) + " زوجًا في السجن (" + value + ") فخرج منه"
-                       : "لم يرمِ " + Name(current_) + " زوجًا (" + value + ") فبقي في السجن");
+    leftByDouble_ = roll.isDouble;
+    if (!roll.isDouble) Notice("لا زوج: يبقى " + Name(current_) + " في السجن");
+    Add(roll.isDouble ? "رمى " + Name(current_) + " زوجًا في السجن (" + value + ") فخرج منه"
+                      : "لم يرمِ " + Name(current_) + " زوجًا (" + value + ") فبقي في السجن");
 }
 
-void EventLog::Landed(engine::Component* sender, const Payload& data) {
-    const auto* landed = data.As<PlayerLandedEventData>();
-    if (!landed) return;
-    Add("وصل " + Name(AsPlayer(sender)) + " إلى " + Name(SquareAt(landed->toSquare)));
+void EventLog::Landed(engine::Component* sender, const PlayerLandedEventData& landed) {
+    Add("وصل " + Name(AsPlayer(sender)) + " إلى " + Name(SquareAt(landed.toSquare)));
 }
 
-void EventLog::CardDrawn(engine::Component* sender, const Payload& data) {
-    const auto* card = data.As<OnDrawChanceCardEventData>();
-    if (!card) return;
-    const char* kind = card->cardType == Chance_Card_type::LUCK ? "بطاقة حظ" : "بطاقة محكمة";
-    Add("سحب " + Name(AsPlayer(sender)) + " " + kind + ": " + Figures(card->cardText));
+void EventLog::CardDrawn(engine::Component* sender, const OnDrawChanceCardEventData& card) {
+    const char* kind = card.cardType == Chance_Card_type::LUCK ? "بطاقة حظ" : "بطاقة محكمة";
+    Add("سحب " + Name(AsPlayer(sender)) + " " + kind + ": " + Figures(card.cardText));
 }
 
-void EventLog::Jailed(engine::Component* sender, const Payload&) {
+void EventLog::Jailed(engine::Component* sender) {
     Add("دخل " + Name(AsPlayer(sender)) + " السجن");
 }
 
-void EventLog::LeftJail(engine::Component* sender, const Payload&) {
+void EventLog::LeftJail(engine::Component* sender) {
     // A double's way out is told with the roll.
     if (leftByDouble_) {
         leftByDouble_ = false;
@@ -188,31 +170,30 @@ void EventLog::LeftJail(engine::Component* sender, const Payload&) {
     Add("دفع " + Name(AsPlayer(sender)) + " الكفالة وخرج من السجن");
 }
 
-void EventLog::JailCardUsed(engine::Component* sender, const Payload&) {
+void EventLog::JailCardUsed(engine::Component* sender) {
     Add("خرج " + Name(AsPlayer(sender)) + " من السجن ببطاقة خروج");
 }
 
-void EventLog::SkipDrawn(engine::Component* sender, const Payload&) {
+void EventLog::SkipDrawn(engine::Component* sender) {
     PlayerBehavior* drawer = current_ ? current_ : AsPlayer(sender);
     if (drawer) skips_.push_back(drawer);
     Add("سيفوت " + Name(drawer) + " دوره القادم");
 }
 
-void EventLog::Winner(engine::Component* sender, const Payload&) {
+void EventLog::Winner(engine::Component* sender) {
     Add("فاز " + Name(AsPlayer(sender)) + " باللعبة");
 }
 
-void EventLog::Bus(engine::Component* sender, const Payload&) {
+void EventLog::Bus(engine::Component* sender) {
     Add("ركب " + Name(AsPlayer(sender)) + " الحافلة");
 }
 
-void EventLog::Club(engine::Component* sender, const Payload& data) {
-    const bool* open = data.As<bool>();
-    Add(open && *open ? Name(AsPlayer(sender)) + " في النادي وعضويته متاحة"
-                      : Name(AsPlayer(sender)) + " في النادي والعضوية مكتملة");
+void EventLog::Club(engine::Component* sender, const bool& open) {
+    Add(open ? Name(AsPlayer(sender)) + " في النادي وعضويته متاحة"
+             : Name(AsPlayer(sender)) + " في النادي والعضوية مكتملة");
 }
 
-void EventLog::Joined(engine::Component* sender, const Payload&) {
+void EventLog::Joined(engine::Component* sender) {
     Add("انضم " + Name(AsPlayer(sender)) + " إلى النادي");
 }
 

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/events/Payload.h"
+#include "engine/core/GameObject.h"
+#include "game/events/Channels.h"
+#include "game/events/Listen.h"
 
 namespace aqar {
 
@@ -41,40 +43,50 @@ class EventLog : public engine::Component {
     void Awake() override;
 
   private:
-    using Handler = void (EventLog::*)(engine::Component*, const Payload&);
-    void On(std::string_view channel, Handler handler);
+    // Hears channel with a handler of this log, through a listener of its own.
+    template <class T>
+    void On(const Channel<T>& channel, void (EventLog::*handler)(engine::Component*)) {
+        ListenOn(*gameObject(), channel,
+                 [this, handler](engine::Component* sender) { (this->*handler)(sender); });
+    }
+    template <class T>
+    void On(const Channel<T>& channel, void (EventLog::*handler)(engine::Component*, const T&)) {
+        ListenOn(*gameObject(), channel, [this, handler](engine::Component* sender, T& data) {
+            (this->*handler)(sender, data);
+        });
+    }
     void ListenTurns();
     void ListenDeeds();
     void ListenDeals();
 
-    void TurnOpened(engine::Component* sender, const Payload& data);
-    void DiceRolled(engine::Component* sender, const Payload& data);
-    void Landed(engine::Component* sender, const Payload& data);
-    void CardDrawn(engine::Component* sender, const Payload& data);
-    void Jailed(engine::Component* sender, const Payload& data);
-    void JailRoll(engine::Component* sender, const Payload& data);
-    void LeftJail(engine::Component* sender, const Payload& data);
-    void JailCardUsed(engine::Component* sender, const Payload& data);
-    void SkipDrawn(engine::Component* sender, const Payload& data);
-    void Winner(engine::Component* sender, const Payload& data);
-    void Bought(engine::Component* sender, const Payload& data);
-    void RentDue(engine::Component* sender, const Payload& data);
-    void Upgraded(engine::Component* sender, const Payload& data);
-    void Mortgaged(engine::Component* sender, const Payload& data);
-    void Redeemed(engine::Component* sender, const Payload& data);
-    void Club(engine::Component* sender, const Payload& data);
-    void Joined(engine::Component* sender, const Payload& data);
-    void ForcedPayment(engine::Component* sender, const Payload& data);
-    void Bus(engine::Component* sender, const Payload& data);
-    void AuctionOpened(engine::Component* sender, const Payload& data);
-    void AuctionClosed(engine::Component* sender, const Payload& data);
-    void TradeStarted(engine::Component* sender, const Payload& data);
-    void OfferMade(engine::Component* sender, const Payload& data);
-    void Traded(engine::Component* sender, const Payload& data);
-    void TradeClosed(engine::Component* sender, const Payload& data);
-    void FundraisingStarted(engine::Component* sender, const Payload& data);
-    void FundraisingDone(engine::Component* sender, const Payload& data);
-    void Bankrupt(engine::Component* sender, const Payload& data);
+    void TurnOpened(engine::Component* sender);
+    void DiceRolled(engine::Component* sender, const DiceRolledEventData& data);
+    void Landed(engine::Component* sender, const PlayerLandedEventData& data);
+    void CardDrawn(engine::Component* sender, const OnDrawChanceCardEventData& data);
+    void Jailed(engine::Component* sender);
+    void JailRoll(engine::Component* sender);
+    void LeftJail(engine::Component* sender);
+    void JailCardUsed(engine::Component* sender);
+    void SkipDrawn(engine::Component* sender);
+    void Winner(engine::Component* sender);
+    void Bought(engine::Component* sender, const OnPropertyOwnedEventData& data);
+    void RentDue(engine::Component* sender, const ClaimedPropertyEventData& data);
+    void Upgraded(engine::Component* sender, const OnUpgradeEventData& data);
+    void Mortgaged(engine::Component* sender, const OnMortgageEventData& data);
+    void Redeemed(engine::Component* sender, const OnDemortgageEventData& data);
+    void Club(engine::Component* sender, const bool& data);
+    void Joined(engine::Component* sender);
+    void ForcedPayment(engine::Component* sender, const OnForceReduceBalanceEventData& data);
+    void Bus(engine::Component* sender);
+    void AuctionOpened(engine::Component* sender, const OnEnterAuctionEventData& data);
+    void AuctionClosed(engine::Component* sender, const OnAuctionTimeoutEventData& data);
+    void TradeStarted(engine::Component* sender, const OnStartTradingEventData& data);
+    void OfferMade(engine::Component* sender, const OnMakeOfferValidatedEventData& data);
+    void Traded(engine::Component* sender, const OnMakeTradeEventData& data);
+    void TradeClosed(engine::Component* sender);
+    void FundraisingStarted(engine::Component* sender, const OnStartFundraisingEventData& data);
+    void FundraisingDone(engine::Component* sender, const OnFundraisingConfirmedEventData& data);
+    void Bankrupt(engine::Component* sender, const OnBankruptcyEventData& data);
 
     void ServedSkips();
 

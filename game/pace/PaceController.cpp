@@ -7,22 +7,32 @@
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 #include "game/pace/Pace.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/players/Players.h"
 
 namespace aqar {
 
+namespace {
+constexpr ListenerSlot<PaceController> kListeners[] = {
+    {&Channels::OnEndTurn, "onEndTurnListener", &PaceController::onEndTurnListener},
+};
+}  // namespace
+
+ListenerTable<PaceController> PaceController::Listeners() {
+    return kListeners;
+}
+
 PaceController* PaceController::AddTo(engine::GameObject* object) {
-    object->AddComponent<GameEventListener>(&GameEvent::Get(Channels::OnEndTurn));
+    AddListeners(*object, Listeners());
     return object->AddComponent<PaceController>();
 }
 
 void PaceController::Awake() {
-    const auto listeners = gameObject()->GetComponents<GameEventListener>();
-    if (listeners.empty()) return;
-    listeners[0]->response.AddListener(
-        [this](engine::Component* sender, const Payload&) { OnTurnOpened(sender); });
+    BindListeners(*this, "PaceController", Listeners());
+    Listen(onEndTurnListener, Channels::OnEndTurn,
+           [this](engine::Component* sender) { OnTurnOpened(sender); });
 }
 
 void PaceController::OnTurnOpened(engine::Component* sender) {

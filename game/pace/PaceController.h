@@ -1,9 +1,10 @@
 #pragma once
 // The board scene's keeper of the pace: it multiplies the dice's roll speed-up by the pace while
 // they roll, and ends a skip when a person's turn opens (at a table of computers only, when the
-// next turn opens). Listener 0: OnEndTurn.
+// next turn opens). Its one listener hears OnEndTurn.
 
 #include "engine/core/Component.h"
+#include "game/events/ListenerTable.h"
 
 namespace aqar {
 
@@ -13,6 +14,10 @@ class PaceController : public engine::Component {
     static constexpr float kMaxTimeScale = 18.0f;
 
     static PaceController* AddTo(engine::GameObject* object);
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<PaceController> Listeners();
+
+    GameEventListener* onEndTurnListener = nullptr;
 
   protected:
     void Awake() override;

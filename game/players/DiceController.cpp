@@ -12,24 +12,34 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 #include "game/players/DiceStat.h"
 
 namespace aqar {
 
 DiceController::DiceController()
-    : diceRolled(&GameEvent::Get(Channels::OnDiceRolled)),
-      OnDiceStartedRolling(&GameEvent::Get(Channels::OnDiceStartedRolling)) {}
+    : diceRolled(&Channels::OnDiceRolled), OnDiceStartedRolling(&Channels::OnDiceStartedRolling) {}
+
+namespace {
+using Slot = ListenerSlot<DiceController>;
+constexpr Slot kListeners[] = {
+    {&Channels::OnRollDice, "onDiceRollListener", &DiceController::onDiceRollListener},
+};
+}  // namespace
+
+ListenerTable<DiceController> DiceController::Listeners() {
+    return kListeners;
+}
 
 void DiceController::Start() {
-    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
-    if (listeners.empty()) return;
-    onDiceRollListener = listeners[0];
-    onDiceRollListener->response.AddListener(
-        [this](engine::Component*, const Payload& data) { OnRollDice(data.ValueOr<bool>(false)); });
+    namespace Ch = Channels;
+    using C = engine::Component;
+    BindListeners(*this, "DiceController", Listeners());
+    Listen(onDiceRollListener, Ch::OnRollDice, [this](C*, bool& move) { OnRollDice(move); });
 }
 
 void DiceController::OnRollDice(bool move) {
-    if (OnDiceStartedRolling) OnDiceStartedRolling->Raise(this);
+    Raise(OnDiceStartedRolling, this);
     isMove = move;
     const bool fresh = rolls == 0;
     rolls = 1;
@@ -112,7 +122,7 @@ void DiceController::Present(std::shared_ptr<DiceRolledEventData> announce) {
         die->ShowResult([self, ended, announce] {
             ended();
             DiceController* c = self.Get();
-            if (c && c->diceRolled) c->diceRolled->Raise(c, Payload::Share(announce));
+            if (c) Raise(c->diceRolled, c, announce);
         });
     }
 }
@@ -128,7 +138,7 @@ void DiceController::SettleWith(int side1, int side2) {
     if (die2) die2->side = side2;
     // Dice already presenting finish that presentation rather than start a second one.
     if (!presenting()) Present(nullptr);
-    if (diceRolled) diceRolled->Raise(this, Payload::Share(data));
+    Raise(diceRolled, this, data);
 }
 
 }  // namespace aqar

@@ -10,16 +10,19 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "game/events/Channel.h"
+#include "game/events/ListenerTable.h"
 
 namespace aqar {
 
 class DiceStat;
-class GameEvent;
 class GameEventListener;
 struct DiceRolledEventData;
 
 class DiceController : public engine::Component {
   public:
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<DiceController> Listeners();
     DiceController();
 
     DiceStat* die1 = nullptr;
@@ -31,8 +34,8 @@ class DiceController : public engine::Component {
     int rolls = 0;  // 1 while a thrown roll waits to settle
     float rollSpeedUpFactor = 3.0f;
     float settleTimeout = 10.0f;  // game seconds
-    GameEvent* diceRolled = nullptr;
-    GameEvent* OnDiceStartedRolling = nullptr;
+    const Channel<DiceRolledEventData>* diceRolled = nullptr;
+    const Channel<>* OnDiceStartedRolling = nullptr;
     GameEventListener* onDiceRollListener = nullptr;
 
     // Starts a roll; a request while one is pending announces the start again and replaces

@@ -9,6 +9,7 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 #include "game/fundraising/FundraisingManager.h"
 #include "game/players/DiceController.h"
 #include "game/players/PlayerBehavior.h"
@@ -17,8 +18,7 @@
 namespace aqar {
 
 GameManager::GameManager()
-    : OnEnterTrade(&GameEvent::Get(Channels::OnEnterTrade)),
-      OnAuctionClicked(&GameEvent::Get(Channels::OnAuctionClicked)) {}
+    : OnEnterTrade(&Channels::OnEnterTrade), OnAuctionClicked(&Channels::OnAuctionClicked) {}
 
 void GameManager::Awake() {
     players = gameObject()->GetComponentInChildren<Players>(true);
@@ -31,31 +31,44 @@ void GameManager::OnDisable() {
     if (DiceRolledlistener) DiceRolledlistener->response.RemoveAllListeners();
 }
 
+namespace {
+using Slot = ListenerSlot<GameManager>;
+constexpr Slot kListeners[] = {
+    {&Channels::OnDiceRolled, "DiceRolledlistener", &GameManager::DiceRolledlistener},
+    {&Channels::OnAuctionClicked, "OnAuctionClickedListener",
+     &GameManager::OnAuctionClickedListener},
+    {&Channels::OnStartFundraising, "OnStartFundraisingListener",
+     &GameManager::OnStartFundraisingListener},
+    {&Channels::OnEndTurnClicked, "OnEndTurnClickedListener",
+     &GameManager::OnEndTurnClickedListener},
+    {&Channels::OnTradeClicked, "OnTradeClickedListener", &GameManager::OnTradeClickedListener},
+    {&Channels::OnUpgradeClicked, "OnUpgradeClickedListener",
+     &GameManager::OnUpgradeClickedListener},
+    {&Channels::OnMortgageClicked, "OnMortgageClickedListener",
+     &GameManager::OnMortgageClickedListener},
+};
+}  // namespace
+
+ListenerTable<GameManager> GameManager::Listeners() {
+    return kListeners;
+}
+
 void GameManager::AttachHandlers() {
-    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
-    GameEventListener** fields[] = {&DiceRolledlistener,         &OnAuctionClickedListener,
-                                    &OnStartFundraisingListener, &OnEndTurnClickedListener,
-                                    &OnTradeClickedListener,     &OnUpgradeClickedListener,
-                                    &OnMortgageClickedListener};
-    for (std::size_t i = 0; i < std::size(fields) && i < listeners.size(); ++i)
-        *fields[i] = listeners[i];
-    auto on = [](GameEventListener* listener, CustomGameEvent::Callback cb) {
-        if (listener) listener->response.AddListener(std::move(cb));
-    };
-    on(DiceRolledlistener, [this](engine::Component*, const Payload& d) {
-        if (auto* r = d.As<DiceRolledEventData>()) OnDiceRolled(*r);
-    });
-    on(OnAuctionClickedListener, [this](engine::Component*, const Payload& d) {
-        auto* r = d.As<OnAuctionClickedEventData>();
-        if (r && !r->isAuctionManagerPrepared) OnAuction(d);
-    });
-    on(OnStartFundraisingListener, [this](engine::Component*, const Payload& d) {
-        if (auto* r = d.As<OnStartFundraisingEventData>()) OnFundraising(*r);
-    });
-    on(OnEndTurnClickedListener, [this](engine::Component*, const Payload&) { OnEndTurn(); });
-    on(OnTradeClickedListener, [this](engine::Component*, const Payload&) { Trade(); });
-    on(OnUpgradeClickedListener, [this](engine::Component*, const Payload&) { Upgrade(); });
-    on(OnMortgageClickedListener, [this](engine::Component*, const Payload&) { Mortgage(); });
+    namespace Ch = Channels;
+    using C = engine::Component;
+    BindListeners(*this, "GameManager", Listeners());
+    Listen(DiceRolledlistener, Ch::OnDiceRolled,
+           [this](C*, DiceRolledEventData& r) { OnDiceRolled(r); });
+    Listen(OnAuctionClickedListener, Ch::OnAuctionClicked,
+           [this](C*, const std::shared_ptr<OnAuctionClickedEventData>& r) {
+               if (!r->isAuctionManagerPrepared) OnAuction(r);
+           });
+    Listen(OnStartFundraisingListener, Ch::OnStartFundraising,
+           [this](C*, OnStartFundraisingEventData& r) { OnFundraising(r); });
+    Listen(OnEndTurnClickedListener, Ch::OnEndTurnClicked, [this](C*) { OnEndTurn(); });
+    Listen(OnTradeClickedListener, Ch::OnTradeClicked, [this](C*) { Trade(); });
+    Listen(OnUpgradeClickedListener, Ch::OnUpgradeClicked, [this](C*) { Upgrade(); });
+    Listen(OnMortgageClickedListener, Ch::OnMortgageClicked, [this](C*) { Mortgage(); });
 }
 
 void GameManager::OnPlay() {
@@ -86,19 +99,18 @@ void GameManager::Trade() {
     auto data = std::make_shared<OnEnterTradeEventData>();
     data->player = p;
     data->otherPlayers = players->GetOtherPlayers();
-    if (OnEnterTrade) OnEnterTrade->Raise(p, Payload::Share(data));
+    Raise(OnEnterTrade, p, data);
 }
 
 void GameManager::OnDiceRolled(const DiceRolledEventData& record) {
     if (record.isMove) MovePlayer(record.diceValue);
 }
 
-void GameManager::OnAuction(const Payload& data) {
-    auto* record = data.As<OnAuctionClickedEventData>();
+void GameManager::OnAuction(const std::shared_ptr<OnAuctionClickedEventData>& record) {
     if (!record) return;
     if (auctionManager.valid()) auctionManager.Instantiate(gameObject());
     record->isAuctionManagerPrepared = true;
-    if (OnAuctionClicked) OnAuctionClicked->Raise(this, data);
+    Raise(OnAuctionClicked, this, record);
 }
 
 FundraisingManager* GameManager::CreateFundraisingManager() {

@@ -4,17 +4,21 @@
 // short-lived auction, trading and fundraising managers. It checks nothing: the HUD offers each
 // command only when it applies.
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "game/events/Channel.h"
+#include "game/events/ListenerTable.h"
 
 namespace aqar {
 
+struct OnAuctionClickedEventData;
+struct OnEnterTradeEventData;
 class Board;
 class DiceController;
 class FundraisingManager;
-class GameEvent;
 class GameEventListener;
-class Payload;
 class Players;
 struct DiceRolledEventData;
 struct OnStartFundraisingEventData;
@@ -22,6 +26,8 @@ struct OnStartFundraisingEventData;
 class GameManager : public engine::Component {
   public:
     GameManager();
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<GameManager> Listeners();
 
     engine::Template fundraisingManager;
     engine::Template tradingManager;
@@ -29,8 +35,8 @@ class GameManager : public engine::Component {
     Players* players = nullptr;
     Board* board = nullptr;
     DiceController* diceController = nullptr;
-    GameEvent* OnEnterTrade = nullptr;
-    GameEvent* OnAuctionClicked = nullptr;
+    const Channel<OnEnterTradeEventData>* OnEnterTrade = nullptr;
+    const Channel<OnAuctionClickedEventData>* OnAuctionClicked = nullptr;
     GameEventListener* DiceRolledlistener = nullptr;
     GameEventListener* OnAuctionClickedListener = nullptr;
     GameEventListener* OnStartFundraisingListener = nullptr;
@@ -47,8 +53,8 @@ class GameManager : public engine::Component {
     void MovePlayer(int steps);
 
     void OnDiceRolled(const DiceRolledEventData& record);
-    // data carries the OnAuctionClickedEventData; the same record is raised again, prepared.
-    void OnAuction(const Payload& data);
+    // The same record is raised again, prepared.
+    void OnAuction(const std::shared_ptr<OnAuctionClickedEventData>& record);
     void OnFundraising(const OnStartFundraisingEventData& record);
 
   protected:

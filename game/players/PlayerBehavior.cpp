@@ -14,22 +14,19 @@ namespace aqar {
 namespace {
 constexpr const char* kNotEnoughMoney = "ليس لديك رصيد كافي";
 
-void RaiseOn(GameEvent* channel, engine::Component* sender, const Payload& data = {}) {
-    if (channel) channel->Raise(sender, data);
-}
 }  // namespace
 
 PlayerBehavior::PlayerBehavior()
-    : onPlayerLanded(&GameEvent::Get(Channels::OnPlayerLanded)),
-      onBalanceChanged(&GameEvent::Get(Channels::OnBalanceChanged)),
-      onForceReduceBalance(&GameEvent::Get(Channels::OnForceReduceBalance)),
-      Alert(&GameEvent::Get(Channels::OnAlert)) {}
+    : onPlayerLanded(&Channels::OnPlayerLanded),
+      onBalanceChanged(&Channels::OnBalanceChanged),
+      onForceReduceBalance(&Channels::OnForceReduceBalance),
+      Alert(&Channels::OnAlert) {}
 
 PlayerBehavior::~PlayerBehavior() = default;
 
 void PlayerBehavior::ChangeBalance(int amount) {
     balance = amount;
-    RaiseOn(onBalanceChanged, this, Payload::Of<int>(balance));
+    Raise(onBalanceChanged, this, balance);
 }
 
 bool PlayerBehavior::TryReduceBalance(int amount) {
@@ -37,14 +34,14 @@ bool PlayerBehavior::TryReduceBalance(int amount) {
         ChangeBalance(balance - amount);
         return true;
     }
-    RaiseOn(Alert, this, Payload::Of<std::string>(kNotEnoughMoney));
+    Raise(Alert, this, std::string(kNotEnoughMoney));
     return false;
 }
 
 void PlayerBehavior::ForceReduceBalance(int amount) {
     auto data = std::make_shared<OnForceReduceBalanceEventData>();
     data->amount = amount;
-    RaiseOn(onForceReduceBalance, this, Payload::Share(data));
+    Raise(onForceReduceBalance, this, data);
 }
 
 void PlayerBehavior::IncreaseBalance(int amount) {
@@ -97,7 +94,7 @@ void PlayerBehavior::Step(const std::vector<BoardMovment>& jumpPositions) {
         auto data = std::make_shared<PlayerLandedEventData>();
         data->fromSquare = startSquare;
         data->toSquare = endSquare;
-        RaiseOn(onPlayerLanded, this, Payload::Share(data));
+        Raise(onPlayerLanded, this, data);
     });
     Track(move);
 }

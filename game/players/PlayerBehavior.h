@@ -16,11 +16,13 @@
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
 #include "game/board/BoardMovment.h"
+#include "game/events/Channel.h"
 #include "game/types/PlayerType.h"
 
 namespace aqar {
 
-class GameEvent;
+struct OnForceReduceBalanceEventData;
+struct PlayerLandedEventData;
 
 class PlayerBehavior : public engine::Component {
   public:
@@ -44,10 +46,10 @@ class PlayerBehavior : public engine::Component {
     PlayerType playerType = PlayerType::RED;
     bool isComputer = false;
 
-    GameEvent* onPlayerLanded = nullptr;
-    GameEvent* onBalanceChanged = nullptr;
-    GameEvent* onForceReduceBalance = nullptr;
-    GameEvent* Alert = nullptr;
+    const Channel<PlayerLandedEventData>* onPlayerLanded = nullptr;
+    const Channel<std::int32_t>* onBalanceChanged = nullptr;
+    const Channel<OnForceReduceBalanceEventData>* onForceReduceBalance = nullptr;
+    const Channel<std::string>* Alert = nullptr;
 
     // Sets the balance to amount (absolute) and announces it.
     void ChangeBalance(int amount);
@@ -72,5 +74,10 @@ class PlayerBehavior : public engine::Component {
     void Track(const engine::Tween& move);
     std::vector<engine::Tween> moves_;
 };
+
+// The sender of a raise as the token it is on whose behalf, or nullptr.
+inline PlayerBehavior* AsPlayer(engine::Component* sender) {
+    return SenderAs<PlayerBehavior>(sender);
+}
 
 }  // namespace aqar

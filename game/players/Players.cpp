@@ -13,6 +13,8 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
+#include "game/events/ListenerTable.h"
 #include "game/menu/GameController.h"
 #include "game/players/Consts.h"
 #include "game/players/PlayerBehavior.h"
@@ -22,10 +24,6 @@ namespace aqar {
 
 namespace {
 constexpr std::size_t kMaxSeats = 4;  // one token template per seat colour
-
-void RaiseOn(GameEvent* channel, engine::Component* sender, const Payload& data = {}) {
-    if (channel) channel->Raise(sender, data);
-}
 
 // Balances stay within int32 however large the amounts in the content are.
 int AddMoney(int balance, long long amount) {
@@ -37,17 +35,17 @@ int AddMoney(int balance, long long amount) {
 }  // namespace
 
 Players::Players()
-    : OnSetupPlayers(&GameEvent::Get(Channels::OnSetupPlayers)),
-      OnPropertyOwned(&GameEvent::Get(Channels::OnPropertyOwned)),
-      OnUpgrade(&GameEvent::Get(Channels::OnUpgrade)),
-      OnMortgage(&GameEvent::Get(Channels::OnMortgage)),
-      OnDemortgage(&GameEvent::Get(Channels::OnDemortgage)),
-      OnEnterAuction(&GameEvent::Get(Channels::OnEnterAuction)),
-      onGetPlayerByName(&GameEvent::Get(Channels::OnGetPlayerByName)),
-      OnJailOptions(&GameEvent::Get(Channels::OnJailOptions)),
-      OnUseJailCard(&GameEvent::Get(Channels::OnUseJailCard)),
-      OnDeclareWinner(&GameEvent::Get(Channels::OnDeclareWinner)),
-      OnEndTurn(&GameEvent::Get(Channels::OnEndTurn)) {}
+    : OnSetupPlayers(&Channels::OnSetupPlayers),
+      OnPropertyOwned(&Channels::OnPropertyOwned),
+      OnUpgrade(&Channels::OnUpgrade),
+      OnMortgage(&Channels::OnMortgage),
+      OnDemortgage(&Channels::OnDemortgage),
+      OnEnterAuction(&Channels::OnEnterAuction),
+      onGetPlayerByName(&Channels::OnGetPlayerByName),
+      OnJailOptions(&Channels::OnJailOptions),
+      OnUseJailCard(&Channels::OnUseJailCard),
+      OnDeclareWinner(&Channels::OnDeclareWinner),
+      OnEndTurn(&Channels::OnEndTurn) {}
 
 void Players::Awake() {
     if (GameController* handOver = GameController::Instance()) {
@@ -108,7 +106,7 @@ void Players::SetupPlayers(const std::vector<bool>& seats) {
     if (activePlayers.empty()) return;
     auto data = std::make_shared<SetupPlayersEventData>();
     data->players = &activePlayers;
-    RaiseOn(OnSetupPlayers, this, Payload::Share(data));
+    Raise(OnSetupPlayers, this, data);
     if (restored) return OpenTurn(false, nullptr);
     currentPlayer = static_cast<int>(activePlayers.size()) - 1;
     EndTurn(false, nullptr);
@@ -144,16 +142,16 @@ void Players::OpenTurn(bool isBankrupt, PlayerBehavior* bankruptPlayer) {
     auto data = std::make_shared<OnEndTurnEventData>();
     data->isBankrupt = isBankrupt;
     data->bankruptPlayer = bankruptPlayer;
-    RaiseOn(OnEndTurn, p, Payload::Share(data));
+    Raise(OnEndTurn, p, data);
 
     auto jailed = std::find(prisoners.begin(), prisoners.end(), p);
     if (jailed == prisoners.end()) return;
     if (p->jailCards > 0) {
         prisoners.erase(jailed);
         p->TakeJailCard();
-        RaiseOn(OnUseJailCard, p);
+        Raise(OnUseJailCard, p);
     } else {
-        RaiseOn(OnJailOptions, p);
+        Raise(OnJailOptions, p);
     }
 }
 
@@ -184,7 +182,7 @@ void Players::OnPlayerBuy(Property* property) {
     auto data = std::make_shared<OnPropertyOwnedEventData>();
     data->property = property;
     data->player = buyer;
-    RaiseOn(OnPropertyOwned, this, Payload::Share(data));
+    Raise(OnPropertyOwned, this, data);
 }
 
 void Players::OnPlayerTakeRent(PlayerBehavior* player, Property* property) {
@@ -205,7 +203,7 @@ void Players::HandleSquareTouch(SquareBehavior* square, TouchContext context) {
             if (!player->TryReduceBalance(deed->GetDemortgagePrice())) return;
             auto data = std::make_shared<OnDemortgageEventData>();
             data->squareToDemortgage = square;
-            RaiseOn(OnDemortgage, this, Payload::Share(data));
+            Raise(OnDemortgage, this, data);
             return;
         }
         case TouchContext::MORTGAGING: {
@@ -213,7 +211,7 @@ void Players::HandleSquareTouch(SquareBehavior* square, TouchContext context) {
             player->ChangeBalance(AddMoney(player->balance, deed->GetMortgagePrice()));
             auto data = std::make_shared<OnMortgageEventData>();
             data->squareToMortgage = square;
-            RaiseOn(OnMortgage, this, Payload::Share(data));
+            Raise(OnMortgage, this, data);
             return;
         }
         case TouchContext::UPDATING: {
@@ -221,7 +219,7 @@ void Players::HandleSquareTouch(SquareBehavior* square, TouchContext context) {
             if (!player->TryReduceBalance(deed->GetUpgradePrice())) return;
             auto data = std::make_shared<OnUpgradeEventData>();
             data->squareToUpgrade = square;
-            RaiseOn(OnUpgrade, this, Payload::Share(data));
+            Raise(OnUpgrade, this, data);
             return;
         }
         case TouchContext::TRADING:
@@ -235,11 +233,11 @@ void Players::SetupAuction(Property* auctionedProperty) {
     data->auctionedProperty = auctionedProperty;
     data->bidders = &activePlayers;
     data->auctionCaller = GetCurrentPlayer();
-    RaiseOn(OnEnterAuction, this, Payload::Share(data));
+    Raise(OnEnterAuction, this, data);
 }
 
 void Players::SendPlayerByName(const std::string& playerName) {
-    RaiseOn(onGetPlayerByName, this, Payload::Of<PlayerBehavior*>(FindActivePlayer(playerName)));
+    Raise(onGetPlayerByName, this, FindActivePlayer(playerName));
 }
 
 std::vector<PlayerBehavior*> Players::GetOtherPlayers() const {
@@ -323,94 +321,76 @@ void Players::LeaveGame(PlayerBehavior* bankruptPlayer) {
 
 void Players::DeclareWinner() {
     if (activePlayers.empty()) return;
-    RaiseOn(OnDeclareWinner, activePlayers.front());
+    Raise(OnDeclareWinner, activePlayers.front());
 }
 
 namespace {
-PlayerBehavior* AsPlayer(engine::Component* sender) {
-    return dynamic_cast<PlayerBehavior*>(sender);
-}
+using Slot = ListenerSlot<Players>;
+constexpr Slot kListeners[] = {
+    {&Channels::OnBuy, "onBuyListener", &Players::onBuyListener},
+    {&Channels::OnLandedOnClaimedProperty, "onLandedOnClaimed", &Players::onLandedOnClaimed},
+    {&Channels::OnTouched, "onTouchedListener", &Players::onTouchedListener},
+    {&Channels::OnAuctionClicked, "onAuctionClickedListener", &Players::onAuctionClickedListener},
+    {&Channels::OnRequestPlayerByName, "onRequestPlayerByName", &Players::onRequestPlayerByName},
+    {&Channels::OnBankruptcy, "onBankruptcyListener", &Players::onBankruptcyListener},
+    {&Channels::OnChangePlayerBalance, "onChangePlayerBalanceListener",
+     &Players::onChangePlayerBalanceListener},
+    {&Channels::OnSkipTurn, "onSkipTurnListener", &Players::onSkipTurnListener},
+    {&Channels::OnGiveJailCard, "onGiveJailCardListener", &Players::onGiveJailCardListener},
+    {&Channels::OnTeleport, "onTeleportListener", &Players::onTeleportListener},
+    {&Channels::OnJail, "onJailListener", &Players::onJailListener},
+    {&Channels::OnLeaveJail, "onLeaveJailListener", &Players::onLeaveJailListener},
+};
 
-template <class Record>
-Record* RecordOf(const Payload& data) {
-    return data.As<Record>();
-}
+using C = engine::Component;
 }  // namespace
 
+ListenerTable<Players> Players::Listeners() {
+    return kListeners;
+}
+
 void Players::AttachHandlers() {
-    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
-    GameEventListener** fields[] = {&onBuyListener,
-                                    &onLandedOnClaimed,
-                                    &onTouchedListener,
-                                    &onAuctionClickedListener,
-                                    &onRequestPlayerByName,
-                                    &onBankruptcyListener,
-                                    &onChangePlayerBalanceListener,
-                                    &onSkipTurnListener,
-                                    &onGiveJailCardListener,
-                                    &onTeleportListener,
-                                    &onJailListener,
-                                    &onLeaveJailListener};
-    constexpr std::size_t kFields = sizeof(fields) / sizeof(fields[0]);
-    if (listeners.size() < kFields)
-        engine::Log::Warning("Players: " + std::to_string(listeners.size()) +
-                             " listeners found for 12 positions; the rest stay deaf");
-    for (std::size_t i = 0; i < kFields && i < listeners.size(); ++i) *fields[i] = listeners[i];
+    BindListeners(*this, "Players", Listeners());
     AttachMoneyHandlers();
     AttachTurnHandlers();
 }
 
-namespace {
-void On(GameEventListener* listener, CustomGameEvent::Callback cb) {
-    if (listener) listener->response.AddListener(std::move(cb));
-}
-}  // namespace
-
 void Players::AttachMoneyHandlers() {
-    auto on = On;
-    on(onBuyListener, [this](engine::Component*, const Payload& d) {
-        if (auto* r = RecordOf<OnBuyEventData>(d)) OnPlayerBuy(r->property);
+    namespace Ch = Channels;
+    Listen(onBuyListener, Ch::OnBuy, [this](C*, OnBuyEventData& r) { OnPlayerBuy(r.property); });
+    Listen(onLandedOnClaimed, Ch::OnLandedOnClaimedProperty,
+           [this](C*, ClaimedPropertyEventData& r) { OnPlayerTakeRent(r.player, r.property); });
+    Listen(onTouchedListener, Ch::OnTouched, [this](C* sender, OnTouchedEventData& r) {
+        HandleSquareTouch(SenderAs<SquareBehavior>(sender), r.touchContext);
     });
-    on(onLandedOnClaimed, [this](engine::Component*, const Payload& d) {
-        if (auto* r = RecordOf<ClaimedPropertyEventData>(d))
-            OnPlayerTakeRent(r->player, r->property);
-    });
-    on(onTouchedListener, [this](engine::Component* sender, const Payload& d) {
-        if (auto* r = RecordOf<OnTouchedEventData>(d))
-            HandleSquareTouch(dynamic_cast<SquareBehavior*>(sender), r->touchContext);
-    });
-    on(onAuctionClickedListener, [this](engine::Component*, const Payload& d) {
-        auto* r = RecordOf<OnAuctionClickedEventData>(d);
-        if (r && r->isAuctionManagerPrepared) SetupAuction(r->auctionedProperty);
-    });
-    on(onRequestPlayerByName, [this](engine::Component*, const Payload& d) {
-        if (auto* name = d.As<std::string>()) SendPlayerByName(*name);
-    });
-    on(onBankruptcyListener, [this](engine::Component*, const Payload& d) {
-        auto* r = RecordOf<OnBankruptcyEventData>(d);
-        if (!r) return;
-        if (r->benificaryName)
-            HandleBankruptcy(r->bankruptPlayer, r->playerSquares, *r->benificaryName);
+    Listen(onAuctionClickedListener, Ch::OnAuctionClicked,
+           [this](C*, OnAuctionClickedEventData& r) {
+               if (r.isAuctionManagerPrepared) SetupAuction(r.auctionedProperty);
+           });
+    Listen(onRequestPlayerByName, Ch::OnRequestPlayerByName,
+           [this](C*, std::string& name) { SendPlayerByName(name); });
+    Listen(onBankruptcyListener, Ch::OnBankruptcy, [this](C*, OnBankruptcyEventData& r) {
+        if (r.benificaryName)
+            HandleBankruptcy(r.bankruptPlayer, r.playerSquares, *r.benificaryName);
         else
-            HandleBankruptcy(r->bankruptPlayer, r->playerSquares);
+            HandleBankruptcy(r.bankruptPlayer, r.playerSquares);
     });
-    on(onChangePlayerBalanceListener, [this](engine::Component* sender, const Payload& d) {
-        if (auto* change = d.As<int>()) OnChangePlayerBalance(AsPlayer(sender), *change);
-    });
+    Listen(onChangePlayerBalanceListener, Ch::OnChangePlayerBalance,
+           [this](C* sender, std::int32_t& change) {
+               OnChangePlayerBalance(AsPlayer(sender), change);
+           });
 }
 
 void Players::AttachTurnHandlers() {
-    auto on = On;
-    on(onSkipTurnListener, [this](engine::Component*, const Payload&) { OnSkipTurn(); });
-    on(onGiveJailCardListener,
-       [this](engine::Component* sender, const Payload&) { OnGiveJailCard(AsPlayer(sender)); });
-    on(onTeleportListener, [this](engine::Component*, const Payload& d) {
-        if (auto* target = d.As<int>()) SlidePlayer(*target);
-    });
-    on(onJailListener,
-       [this](engine::Component* sender, const Payload&) { OnJail(AsPlayer(sender)); });
-    on(onLeaveJailListener,
-       [this](engine::Component* sender, const Payload&) { OnLeaveJail(AsPlayer(sender)); });
+    namespace Ch = Channels;
+    Listen(onSkipTurnListener, Ch::OnSkipTurn, [this](C*) { OnSkipTurn(); });
+    Listen(onGiveJailCardListener, Ch::OnGiveJailCard,
+           [this](C* sender) { OnGiveJailCard(AsPlayer(sender)); });
+    Listen(onTeleportListener, Ch::OnTeleport,
+           [this](C*, std::int32_t& target) { SlidePlayer(target); });
+    Listen(onJailListener, Ch::OnJail, [this](C* sender) { OnJail(AsPlayer(sender)); });
+    Listen(onLeaveJailListener, Ch::OnLeaveJail,
+           [this](C* sender) { OnLeaveJail(AsPlayer(sender)); });
 }
 
 }  // namespace aqar

@@ -9,13 +9,21 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/events/Channel.h"
+#include "game/events/ListenerTable.h"
 #include "game/types/ComputerLevel.h"
 
 namespace aqar {
 
+struct OnDemortgageEventData;
+struct OnEndTurnEventData;
+struct OnEnterAuctionEventData;
+struct OnMortgageEventData;
+struct OnPropertyOwnedEventData;
+struct OnUpgradeEventData;
+struct SetupPlayersEventData;
 class Board;
 class Consts;
-class GameEvent;
 class GameEventListener;
 class PlayerBehavior;
 class Property;
@@ -37,17 +45,17 @@ class Players : public engine::Component {
     std::vector<PlayerBehavior*> skipPlayers;
     std::vector<PlayerBehavior*> prisoners;
 
-    GameEvent* OnSetupPlayers = nullptr;
-    GameEvent* OnPropertyOwned = nullptr;
-    GameEvent* OnUpgrade = nullptr;
-    GameEvent* OnMortgage = nullptr;
-    GameEvent* OnDemortgage = nullptr;
-    GameEvent* OnEnterAuction = nullptr;
-    GameEvent* onGetPlayerByName = nullptr;
-    GameEvent* OnJailOptions = nullptr;
-    GameEvent* OnUseJailCard = nullptr;
-    GameEvent* OnDeclareWinner = nullptr;
-    GameEvent* OnEndTurn = nullptr;
+    const Channel<SetupPlayersEventData>* OnSetupPlayers = nullptr;
+    const Channel<OnPropertyOwnedEventData>* OnPropertyOwned = nullptr;
+    const Channel<OnUpgradeEventData>* OnUpgrade = nullptr;
+    const Channel<OnMortgageEventData>* OnMortgage = nullptr;
+    const Channel<OnDemortgageEventData>* OnDemortgage = nullptr;
+    const Channel<OnEnterAuctionEventData>* OnEnterAuction = nullptr;
+    const Channel<PlayerBehavior*>* onGetPlayerByName = nullptr;
+    const Channel<>* OnJailOptions = nullptr;
+    const Channel<>* OnUseJailCard = nullptr;
+    const Channel<>* OnDeclareWinner = nullptr;
+    const Channel<OnEndTurnEventData>* OnEndTurn = nullptr;
 
     GameEventListener* onBuyListener = nullptr;
     GameEventListener* onLandedOnClaimed = nullptr;
@@ -69,6 +77,8 @@ class Players : public engine::Component {
     std::vector<ComputerLevel> computerLevels;
 
     Players();
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<Players> Listeners();
 
     // Set by a resumed game: runs once the tokens are built, before they are announced, and
     // puts the seats, the board and the turn to open in place. True: currentPlayer's turn

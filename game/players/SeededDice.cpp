@@ -4,16 +4,15 @@
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 #include "game/players/DiceController.h"
 
 namespace aqar {
 
 SeededDice* SeededDice::AddTo(engine::GameObject* object) {
     auto* dice = object->AddComponent<SeededDice>();
-    auto* listener =
-        object->AddComponent<GameEventListener>(&GameEvent::Get(Channels::OnDiceStartedRolling));
-    listener->response.AddListener(
-        [dice](engine::Component* sender, const Payload&) { dice->OnRollStarted(sender); });
+    ListenOn(*object, Channels::OnDiceStartedRolling,
+             [dice](engine::Component* sender) { dice->OnRollStarted(sender); });
     return dice;
 }
 

@@ -20,10 +20,6 @@
 namespace aqar {
 
 namespace {
-PlayerBehavior* AsPlayer(engine::Component* sender) {
-    return dynamic_cast<PlayerBehavior*>(sender);
-}
-
 void Bump(std::vector<int>& counts, int at) {
     if (at >= 0 && at < static_cast<int>(counts.size())) ++counts[static_cast<std::size_t>(at)];
 }
@@ -78,103 +74,87 @@ StatsCollector::~StatsCollector() {
     engine::GameObject::Destroy(object_);
 }
 
-void StatsCollector::On(std::string_view channel,
-                        std::function<void(engine::Component*, const Payload&)> f) {
-    auto* listener = object_->AddComponent<GameEventListener>(&GameEvent::Get(channel));
-    listener->response.AddListener(std::move(f));
-}
-
 void StatsCollector::ListenTurns() {
     namespace C = Channels;
     using Cp = engine::Component;
-    On(C::OnSetupPlayers, [this](Cp*, const Payload& d) {
-        if (auto* r = d.As<SetupPlayersEventData>(); r && r->players) OnSetup(*r->players);
+    On(C::OnSetupPlayers, [this](Cp*, SetupPlayersEventData& r) {
+        if (r.players) OnSetup(*r.players);
     });
-    On(C::OnEndTurn, [this](Cp*, const Payload&) { OnTurn(); });
-    On(C::OnPlayerLanded, [this](Cp* sender, const Payload& d) {
-        if (auto* r = d.As<PlayerLandedEventData>()) OnLanded(sender, r->toSquare);
-    });
-    On(C::OnJail, [this](Cp*, const Payload&) { Count("prisonEntries"); });
-    On(C::OnUseJailCard, [this](Cp*, const Payload&) { Count("jailCardsUsed"); });
-    On(C::OnJailOptions, [this](Cp*, const Payload&) { prison_ = {true, false}; });
-    On(C::OnRollDice, [this](Cp*, const Payload&) {
+    On(C::OnEndTurn, [this](Cp*) { OnTurn(); });
+    On(C::OnPlayerLanded,
+       [this](Cp* sender, PlayerLandedEventData& r) { OnLanded(sender, r.toSquare); });
+    On(C::OnJail, [this](Cp*) { Count("prisonEntries"); });
+    On(C::OnUseJailCard, [this](Cp*) { Count("jailCardsUsed"); });
+    On(C::OnJailOptions, [this](Cp*) { prison_ = {true, false}; });
+    On(C::OnRollDice, [this](Cp*) {
         if (prison_.open) prison_.rolled = true;
     });
-    On(C::OnLeaveJail, [this](Cp*, const Payload&) { OnLeaveJail(); });
-    On(C::OnDeclareWinner, [this](Cp* sender, const Payload&) {
+    On(C::OnLeaveJail, [this](Cp*) { OnLeaveJail(); });
+    On(C::OnDeclareWinner, [this](Cp* sender) {
         if (PlayerBehavior* winner = AsPlayer(sender))
             stats_.winnerSeat = SeatOf(winner->playerName);
     });
-    On(C::OnTeleport, [this](Cp* sender, const Payload&) {
+    On(C::OnTeleport, [this](Cp* sender) {
         if (PlayerBehavior* p = AsPlayer(sender)) sliding_[p->playerName] = true;
     });
-    On(C::OnDrawChanceCard, [this](Cp* sender, const Payload& d) {
-        auto* r = d.As<OnDrawChanceCardEventData>();
-        if (!r) return;
+    On(C::OnDrawChanceCard, [this](Cp* sender, OnDrawChanceCardEventData& r) {
         if (PlayerBehavior* p = AsPlayer(sender)) Bump(stats_.draws, LastLanding(p->playerName));
-        Count(r->cardType == Chance_Card_type::LUCK ? "luckCards" : "courtCards");
-        OnCard(r->cardText);
+        Count(r.cardType == Chance_Card_type::LUCK ? "luckCards" : "courtCards");
+        OnCard(r.cardText);
     });
 }
 
 void StatsCollector::ListenMoney() {
     namespace C = Channels;
     using Cp = engine::Component;
-    On(C::OnBalanceChanged, [this](Cp* sender, const Payload& d) {
-        if (auto* balance = d.As<int>()) OnBalance(sender, *balance);
+    On(C::OnBalanceChanged,
+       [this](Cp* sender, std::int32_t& balance) { OnBalance(sender, balance); });
+    On(C::OnLandedOnClaimedProperty, [this](Cp*, ClaimedPropertyEventData& r) {
+        if (r.property) pending_.push_back({r.property->owner, SquareOf(r.property)});
     });
-    On(C::OnLandedOnClaimedProperty, [this](Cp*, const Payload& d) {
-        auto* r = d.As<ClaimedPropertyEventData>();
-        if (r && r->property) pending_.push_back({r->property->owner, SquareOf(r->property)});
-    });
-    On(C::OnStartFundraising, [this](Cp*, const Payload& d) {
+    On(C::OnStartFundraising, [this](Cp*, OnStartFundraisingEventData& r) {
         Count("fundraisings");
-        auto* r = d.As<OnStartFundraisingEventData>();
-        if (r && !r->isOwedToBank && r->renterProperty)
-            pending_.push_back({r->renterProperty->owner, SquareOf(r->renterProperty)});
+        if (!r.isOwedToBank && r.renterProperty)
+            pending_.push_back({r.renterProperty->owner, SquareOf(r.renterProperty)});
     });
-    On(C::OnBankruptcy, [this](Cp*, const Payload& d) {
+    On(C::OnBankruptcy, [this](Cp*, OnBankruptcyEventData& r) {
         Count("bankruptcies");
         pending_.clear();  // an estate is not rent
-        auto* r = d.As<OnBankruptcyEventData>();
-        if (!r || !r->bankruptPlayer) return;
-        const int seat = SeatOf(r->bankruptPlayer->playerName);
+        if (!r.bankruptPlayer) return;
+        const int seat = SeatOf(r.bankruptPlayer->playerName);
         if (seat >= 0) stats_.seats[static_cast<std::size_t>(seat)].bankruptTurn = stats_.turns;
     });
-    On(C::OnClubMembership, [this](Cp*, const Payload&) { Count("clubMemberships"); });
+    On(C::OnClubMembership, [this](Cp*) { Count("clubMemberships"); });
 }
 
 void StatsCollector::ListenDeeds() {
     namespace C = Channels;
     using Cp = engine::Component;
-    On(C::OnPropertyOwned, [this](Cp*, const Payload& d) {
-        auto* r = d.As<OnPropertyOwnedEventData>();
-        if (!r || !r->player) return;
+    On(C::OnPropertyOwned, [this](Cp*, OnPropertyOwnedEventData& r) {
+        if (!r.player) return;
         Count("purchases");
-        Invest(r->property, r->player->playerName);
+        Invest(r.property, r.player->playerName);
     });
-    On(C::OnEnterAuction, [this](Cp*, const Payload&) {
+    On(C::OnEnterAuction, [this](Cp*) {
         Count("auctions");
         inAuction_ = true;
     });
-    On(C::OnExitAuction, [this](Cp*, const Payload&) { inAuction_ = false; });
-    On(C::OnModifyProperty, [this](Cp* sender, const Payload& d) {
-        auto* r = d.As<OnModifyPropertyEventData>();
-        if (!inAuction_ || !r || r->PropertyModification != PropertyModification::CHANGE_OWNER ||
-            !r->player)
+    On(C::OnExitAuction, [this](Cp*) { inAuction_ = false; });
+    On(C::OnModifyProperty, [this](Cp* sender, OnModifyPropertyEventData& r) {
+        if (!inAuction_ || r.PropertyModification != PropertyModification::CHANGE_OWNER ||
+            !r.player)
             return;
         Count("auctionSales");
-        Invest(dynamic_cast<Property*>(sender), r->player->playerName);
+        Invest(SenderAs<Property>(sender), r.player->playerName);
     });
-    On(C::OnUpgrade, [this](Cp*, const Payload& d) {
-        auto* r = d.As<OnUpgradeEventData>();
-        if (!r || !r->squareToUpgrade || !r->squareToUpgrade->property) return;
+    On(C::OnUpgrade, [this](Cp*, OnUpgradeEventData& r) {
+        if (!r.squareToUpgrade || !r.squareToUpgrade->property) return;
         Count("upgrades");
-        Invest(r->squareToUpgrade->property, r->squareToUpgrade->property->owner);
+        Invest(r.squareToUpgrade->property, r.squareToUpgrade->property->owner);
     });
-    On(C::OnMortgage, [this](Cp*, const Payload&) { Count("mortgages"); });
-    On(C::OnDemortgage, [this](Cp*, const Payload&) { Count("redemptions"); });
-    On(C::OnMakeTrade, [this](Cp*, const Payload&) { Count("trades"); });
+    On(C::OnMortgage, [this](Cp*) { Count("mortgages"); });
+    On(C::OnDemortgage, [this](Cp*) { Count("redemptions"); });
+    On(C::OnMakeTrade, [this](Cp*) { Count("trades"); });
 }
 
 void StatsCollector::OnSetup(const std::vector<PlayerBehavior*>& players) {

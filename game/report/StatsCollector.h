@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "game/events/Channels.h"
+#include "game/events/Listen.h"
 #include "game/report/GameStats.h"
 
 namespace engine {
@@ -50,7 +52,10 @@ class StatsCollector {
     void ListenTurns();
     void ListenMoney();
     void ListenDeeds();
-    void On(std::string_view channel, std::function<void(engine::Component*, const Payload&)> f);
+    template <class T, class F>
+    void On(const Channel<T>& channel, F handler) {
+        ListenOn(*object_, channel, std::move(handler));
+    }
     void OnSetup(const std::vector<PlayerBehavior*>& players);
     void OnTurn();
     void OnLanded(engine::Component* sender, int toSquare);

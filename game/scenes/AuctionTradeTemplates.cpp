@@ -16,6 +16,7 @@
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/ListenerTable.h"
 #include "game/trading/MoneySlider.h"
 #include "game/trading/TradingManager.h"
 #include "game/trading/TradingPanel.h"
@@ -38,11 +39,6 @@ constexpr glm::vec2 kBottom{0.5f, 0.0f};
 // The offer panels' strip: below the top edge, above the two buttons of each side.
 constexpr float kPanelsTop = 104.0f;
 constexpr float kPanelsBottom = 184.0f;
-
-void Listen(engine::GameObject& object, std::initializer_list<std::string_view> channels) {
-    for (std::string_view channel : channels)
-        object.AddComponent<GameEventListener>(&GameEvent::Get(channel));
-}
 
 void StretchRoot(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>()->Stretch();
@@ -118,7 +114,7 @@ void BuildBidArea(engine::GameObject* window, AuctionUI& ui) {
 
 engine::Template MakeAuctionManagerTemplate() {
     return engine::Template("AuctionManager", [](engine::GameObject& root) {
-        Listen(root, {Channels::OnEnterAuction, Channels::OnAuctionTimeout});
+        AddListeners(root, AuctionManager::Listeners());
         root.AddComponent<AuctionManager>();
     });
 }
@@ -127,7 +123,7 @@ engine::Template MakeAuctionTokenTemplate(PlayerType type) {
     std::string name = std::string("AuctionToken") + SeatWord(type);
     return engine::Template(std::move(name), [type](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>()->sizeDelta = {300, 360};
-        Listen(root, {Channels::OnBid, Channels::OnUpdateBidValues});
+        AddListeners(root, AuctionToken::Listeners());
         auto* token = root.AddComponent<AuctionToken>();
         token->background = root.AddComponent<engine::Image>();
         token->background->sprite = "round";
@@ -154,7 +150,7 @@ engine::Template MakeAuctionTokenTemplate(PlayerType type) {
 engine::Template MakeAuctionUITemplate() {
     return engine::Template("AuctionUI", [](engine::GameObject& root) {
         StretchRoot(root);
-        Listen(root, {Channels::OnBid, Channels::OnExitAuction});
+        AddListeners(root, AuctionUI::Listeners());
         auto* ui = root.AddComponent<AuctionUI>();
         W::Backdrop(&root);
         engine::GameObject* window =
@@ -177,9 +173,7 @@ engine::Template MakeAuctionUITemplate() {
 
 engine::Template MakeTradingManagerTemplate() {
     return engine::Template("TradingManager", [](engine::GameObject& root) {
-        namespace Ch = Channels;
-        Listen(root, {Ch::OnEnterTrade, Ch::OnTradeChoosePlayer, Ch::OnCancelTrading, Ch::OnTouched,
-                      Ch::OnMakeOfferClicked, Ch::OnMakeOfferAccepted, Ch::OnTradeMoneyChanged});
+        AddListeners(root, TradingManager::Listeners());
         root.AddComponent<TradingManager>();
     });
 }
@@ -285,8 +279,7 @@ void BuildPanelMoney(engine::GameObject& root, TradingPanel& panel) {
 engine::Template MakeTradingPanelTemplate() {
     return engine::Template("TradingPanel", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>()->sizeDelta = {250, 780};
-        Listen(root, {Channels::OnTouched, Channels::OnTradeMoneyChanged,
-                      Channels::OnMakeOfferValidated});
+        AddListeners(root, TradingPanel::Listeners());
         auto* panel = root.AddComponent<TradingPanel>();
         BuildPanelFace(root, *panel);
         engine::GameObject* items = W::Box(&root, "Items", {0, -220}, {228, 420}, kTop);
@@ -302,8 +295,7 @@ engine::Template MakeTradingPanelTemplate() {
 engine::Template MakeTradingUITemplate() {
     return engine::Template("TradingUI", [](engine::GameObject& root) {
         StretchRoot(root);
-        namespace Ch = Channels;
-        Listen(root, {Ch::OnTradeChoosePlayer, Ch::OnMakeOfferValidated, Ch::OnMakeTrade});
+        AddListeners(root, TradingUI::Listeners());
         auto* ui = root.AddComponent<TradingUI>();
         // Inside the ring of squares of the top view, so it hides none of them.
         engine::Image* bar =

@@ -13,6 +13,7 @@
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/ListenerTable.h"
 #include "game/scenes/CameraBuilder.h"
 #include "game/visuals/BoardScenery.h"
 #include "game/visuals/PieceVisuals.h"
@@ -21,10 +22,6 @@
 namespace aqar {
 
 namespace {
-
-void Listen(engine::GameObject* object, std::string_view channel) {
-    object->AddComponent<GameEventListener>(&GameEvent::Get(channel));
-}
 
 // A marker: an object whose material colour the square sets at use.
 engine::Template MarkerTemplate(std::string name, MarkerModel model) {
@@ -72,12 +69,7 @@ void BuildSquare(engine::GameObject* boardObject, int number, const SquareDef& d
     auto* deed = object->AddComponent<Property>();
     if (def.property) FillDeed(*deed, *def.property);
     square->property = deed;
-    Listen(object, Channels::OnPropertyOwned);
-    Listen(object, Channels::OnModifyProperty);
-    if (!square->IsProperty()) return;
-    Listen(object, Channels::OnUpgrade);
-    Listen(object, Channels::OnMortgage);
-    Listen(object, Channels::OnDemortgage);
+    AddListeners(*object, SquareBehavior::Listeners(square->squareType));
 }
 
 CardDeck* BuildDeck(engine::GameObject* boardObject, const DeckDef& def) {
@@ -113,13 +105,7 @@ Board* BoardBuilder::BuildInto(engine::GameObject& boardObject, const BoardConte
     boardObject.SetActive(false);
 
     auto* board = boardObject.AddComponent<Board>();
-    Listen(&boardObject, Channels::OnPlayerLanded);
-    Listen(&boardObject, Channels::OnStartTrading);
-    Listen(&boardObject, Channels::OnCancelTrading);
-    Listen(&boardObject, Channels::OnMakeOfferValidated);
-    Listen(&boardObject, Channels::OnClubMembership);
-    Listen(&boardObject, Channels::OnForceReduceBalance);
-    Listen(&boardObject, Channels::OnRequestAllProperties);
+    AddListeners(boardObject, Board::Listeners());
 
     std::vector<SquareType> types;
     types.reserve(content.squares.size());

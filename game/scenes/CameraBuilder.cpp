@@ -13,6 +13,7 @@
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/ListenerTable.h"
 
 namespace aqar {
 
@@ -162,8 +163,7 @@ ViewController* CameraBuilder::Build(engine::GameObject* parent, const BoardBoun
     view->TopZoom = framing.topZoom;
     view->cameraController = controller;
     view->frameFor = [bounds](glm::ivec2 size) { return FrameViews(bounds, size); };
-    rig->AddComponent<GameEventListener>(&GameEvent::Get(Channels::OnEnterTrade));
-    rig->AddComponent<GameEventListener>(&GameEvent::Get(Channels::OnCancelTrading));
+    AddListeners(*rig, ViewController::Listeners());
 
     rig->SetActive(true);
     return view;

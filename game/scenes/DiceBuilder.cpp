@@ -13,6 +13,7 @@
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/ListenerTable.h"
 #include "game/players/DiceController.h"
 #include "game/players/DiceRotations.h"
 #include "game/players/DiceStat.h"
@@ -133,7 +134,7 @@ DiceController* DiceBuilder::Build(engine::GameObject* parent) {
     const bool wasActive = object->activeSelf();
     object->SetActive(false);
     auto* controller = object->AddComponent<DiceController>();
-    object->AddComponent<GameEventListener>(&GameEvent::Get(Channels::OnRollDice));
+    AddListeners(*object, DiceController::Listeners());
     BuildTray(object);
     DiceStat* dice[2];
     for (std::size_t i = 0; i < kDice.size(); ++i) {

@@ -12,6 +12,7 @@
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/ListenerTable.h"
 #include "game/hud/CardTemplates.h"
 #include "game/hud/DeedView.h"
 #include "game/hud/HUDManager.h"
@@ -56,35 +57,6 @@ void BuildGameUi(engine::GameObject& ui, engine::Handle<GameManager> manager) {
     roll->transform().SetLocalScale({0, 0, 0});
 }
 
-void AddListeners(engine::GameObject& hud) {
-    namespace C = Channels;
-    const std::initializer_list<std::string_view> channels = {C::OnSetupPlayers,
-                                                              C::OnLandedOnUnclaimedProperty,
-                                                              C::OnBalanceChanged,
-                                                              C::OnLandedOnClaimedProperty,
-                                                              C::OnEnterTrade,
-                                                              C::OnCancelTrading,
-                                                              C::OnMakeTrade,
-                                                              C::OnEnterAuction,
-                                                              C::OnStartFundraising,
-                                                              C::OnBankruptcy,
-                                                              C::OnDrawChanceCard,
-                                                              C::OnJail,
-                                                              C::OnJailOptions,
-                                                              C::OnUseJailCard,
-                                                              C::OnDeclareWinner,
-                                                              C::OnClub,
-                                                              C::OnEndTurn,
-                                                              C::OnDiceRolled,
-                                                              C::OnDiceStartedRolling,
-                                                              C::OnAlert,
-                                                              C::OnShowTurnButtons,
-                                                              C::OnBus,
-                                                              C::OnGetAllProperties};
-    for (std::string_view channel : channels)
-        hud.AddComponent<GameEventListener>(&GameEvent::Get(channel));
-}
-
 void AddPanelTemplates(Consts& consts) {
     auto color = [](glm::vec4 c, glm::vec4 fallback) {
         return c == glm::vec4(0, 0, 0, 1) ? fallback : c;
@@ -125,7 +97,7 @@ HUDManager* BuildHud(GameManager& gameManager, Consts& consts) {
     hud->AddComponent<engine::Canvas>();
     // The game UI first: the manager collects its buttons' actions when it is created.
     BuildGameUi(*engine::GameObject::Create("GameUI", hud), manager);
-    AddListeners(*hud);
+    AddListeners(*hud, HUDManager::Listeners());
     auto* hudManager = hud->AddComponent<HUDManager>();
     hudManager->consts = &consts;
     AddCardTemplates(*hudManager, manager);

@@ -11,6 +11,7 @@
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/ListenerTable.h"
 #include "game/hud/GameMenu.h"
 #include "game/hud/HUDManager.h"
 #include "game/hud/LogPanel.h"
@@ -34,27 +35,16 @@
 namespace aqar {
 
 namespace {
-void Listen(engine::GameObject* object, std::initializer_list<std::string_view> channels) {
-    for (std::string_view channel : channels)
-        object->AddComponent<GameEventListener>(&GameEvent::Get(channel));
-}
-
 void AddPlayersListeners(engine::GameObject* object) {
-    namespace C = Channels;
-    Listen(object, {C::OnBuy, C::OnLandedOnClaimedProperty, C::OnTouched, C::OnAuctionClicked,
-                    C::OnRequestPlayerByName, C::OnBankruptcy, C::OnChangePlayerBalance,
-                    C::OnSkipTurn, C::OnGiveJailCard, C::OnTeleport, C::OnJail, C::OnLeaveJail});
+    AddListeners(*object, Players::Listeners());
 }
 
 GameManager* AddGameManager(engine::GameObject* object) {
-    namespace C = Channels;
     auto* manager = object->AddComponent<GameManager>();
     manager->fundraisingManager = MakeFundraisingManagerTemplate();
     manager->auctionManager = MakeAuctionManagerTemplate();
     manager->tradingManager = MakeTradingManagerTemplate();
-    Listen(object,
-           {C::OnDiceRolled, C::OnAuctionClicked, C::OnStartFundraising, C::OnEndTurnClicked,
-            C::OnTradeClicked, C::OnUpgradeClicked, C::OnMortgageClicked});
+    AddListeners(*object, GameManager::Listeners());
     return manager;
 }
 

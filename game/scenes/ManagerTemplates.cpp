@@ -4,14 +4,14 @@
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/ListenerTable.h"
 #include "game/fundraising/FundraisingManager.h"
 
 namespace aqar {
 
 engine::Template MakeFundraisingManagerTemplate() {
     return engine::Template("FundraisingManager", [](engine::GameObject& root) {
-        root.AddComponent<GameEventListener>(&GameEvent::Get(Channels::OnFundraisingConfirmed));
-        root.AddComponent<GameEventListener>(&GameEvent::Get(Channels::OnGetPlayerByName));
+        AddListeners(root, FundraisingManager::Listeners());
         root.AddComponent<FundraisingManager>();
     });
 }

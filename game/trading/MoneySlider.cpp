@@ -15,7 +15,7 @@
 
 namespace aqar {
 
-MoneySlider::MoneySlider() : onTradeMoneyChanged(&GameEvent::Get(Channels::OnTradeMoneyChanged)) {}
+MoneySlider::MoneySlider() : onTradeMoneyChanged(&Channels::OnTradeMoneyChanged) {}
 
 void MoneySlider::Setup(float startAmount, float maxAmount, bool tradeeSide) {
     isTradee = tradeeSide;
@@ -47,7 +47,7 @@ void MoneySlider::OnSubmit() {
     auto data = std::make_shared<OnTradeMoneyChangedEventData>();
     data->isTradee = isTradee;
     data->amount = amount;
-    if (onTradeMoneyChanged) onTradeMoneyChanged->Raise(this, Payload::Share(data));
+    Raise(onTradeMoneyChanged, this, data);
     OnClose();
 }
 

@@ -4,6 +4,7 @@
 // OnTradeMoneyChanged and closes; close reports nothing.
 
 #include "engine/core/Component.h"
+#include "game/events/Channel.h"
 
 namespace engine {
 class Image;
@@ -13,7 +14,7 @@ class Text;
 
 namespace aqar {
 
-class GameEvent;
+struct OnTradeMoneyChangedEventData;
 
 class MoneySlider : public engine::Component {
   public:
@@ -24,7 +25,7 @@ class MoneySlider : public engine::Component {
     engine::Image* fill = nullptr;  // the part of the track up to the value
     float amount = 0.0f;
     bool isTradee = false;
-    GameEvent* onTradeMoneyChanged = nullptr;
+    const Channel<OnTradeMoneyChangedEventData>* onTradeMoneyChanged = nullptr;
 
     void Setup(float startAmount, float maxAmount, bool tradeeSide);
     // The slider's value-changed event calls it.

@@ -13,6 +13,7 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 #include "game/players/PlayerBehavior.h"
 
 namespace aqar {
@@ -20,54 +21,60 @@ namespace aqar {
 namespace {
 constexpr const char* kNoSquareChosen = "عليك اختيار مكان واحد على الأقل";
 
-void RaiseOn(GameEvent* channel, engine::Component* sender, const Payload& data = {}) {
-    if (channel) channel->Raise(sender, data);
-}
 }  // namespace
 
 TradingManager::TradingManager()
-    : OnStartTrading(&GameEvent::Get(Channels::OnStartTrading)),
-      OnMakeOfferValidated(&GameEvent::Get(Channels::OnMakeOfferValidated)),
-      onMakeTrade(&GameEvent::Get(Channels::OnMakeTrade)),
-      Alert(&GameEvent::Get(Channels::OnAlert)) {}
+    : OnStartTrading(&Channels::OnStartTrading),
+      OnMakeOfferValidated(&Channels::OnMakeOfferValidated),
+      onMakeTrade(&Channels::OnMakeTrade),
+      Alert(&Channels::OnAlert) {}
 
 void TradingManager::Awake() {
     SetupListeners();
 }
 
+namespace {
+using Slot = ListenerSlot<TradingManager>;
+constexpr Slot kListeners[] = {
+    {&Channels::OnEnterTrade, "onEnterTradeListener", &TradingManager::onEnterTradeListener},
+    {&Channels::OnTradeChoosePlayer, "onTradeChoosePlayerListener",
+     &TradingManager::onTradeChoosePlayerListener},
+    {&Channels::OnCancelTrading, "onCancelTradeListener", &TradingManager::onCancelTradeListener},
+    {&Channels::OnTouched, "onTouchListener", &TradingManager::onTouchListener},
+    {&Channels::OnMakeOfferClicked, "onMakeOfferClickedListener",
+     &TradingManager::onMakeOfferClickedListener},
+    {&Channels::OnMakeOfferAccepted, "onMakeOfferAcceptedListener",
+     &TradingManager::onMakeOfferAcceptedListener},
+    {&Channels::OnTradeMoneyChanged, "onTradeMoneyChangedListener",
+     &TradingManager::onTradeMoneyChangedListener},
+};
+}  // namespace
+
+ListenerTable<TradingManager> TradingManager::Listeners() {
+    return kListeners;
+}
+
 void TradingManager::SetupListeners() {
-    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
-    GameEventListener** fields[] = {&onEnterTradeListener,       &onTradeChoosePlayerListener,
-                                    &onCancelTradeListener,      &onTouchListener,
-                                    &onMakeOfferClickedListener, &onMakeOfferAcceptedListener,
-                                    &onTradeMoneyChangedListener};
-    for (std::size_t i = 0; i < std::size(fields) && i < listeners.size(); ++i)
-        *fields[i] = listeners[i];
-    auto on = [](GameEventListener* listener, CustomGameEvent::Callback cb) {
-        if (listener) listener->response.AddListener(std::move(cb));
-    };
-    on(onEnterTradeListener, [this](engine::Component*, const Payload& d) {
-        if (const auto* r = d.As<OnEnterTradeEventData>()) StartedTrading(r->player);
-    });
-    on(onTradeChoosePlayerListener, [this](engine::Component* sender, const Payload&) {
-        OnChooseTradee(dynamic_cast<PlayerBehavior*>(sender));
-    });
-    on(onCancelTradeListener, [this](engine::Component*, const Payload&) {
+    namespace Ch = Channels;
+    using C = engine::Component;
+    BindListeners(*this, "TradingManager", Listeners());
+    Listen(onEnterTradeListener, Ch::OnEnterTrade,
+           [this](C*, OnEnterTradeEventData& r) { StartedTrading(r.player); });
+    Listen(onTradeChoosePlayerListener, Ch::OnTradeChoosePlayer,
+           [this](C* sender) { OnChooseTradee(AsPlayer(sender)); });
+    Listen(onCancelTradeListener, Ch::OnCancelTrading, [this](C*) {
         // Removal waits for the end of the frame; until then nothing more may change hands.
         closed_ = true;
         engine::GameObject::Destroy(gameObject());
     });
-    on(onTouchListener, [this](engine::Component* sender, const Payload& d) {
-        const auto* r = d.As<OnTouchedEventData>();
-        if (r && r->touchContext == TouchContext::TRADING)
-            ToggleProperty(dynamic_cast<SquareBehavior*>(sender));
+    Listen(onTouchListener, Ch::OnTouched, [this](C* sender, OnTouchedEventData& r) {
+        if (r.touchContext == TouchContext::TRADING)
+            ToggleProperty(SenderAs<SquareBehavior>(sender));
     });
-    on(onMakeOfferClickedListener, [this](engine::Component*, const Payload&) { ValidateOffer(); });
-    on(onMakeOfferAcceptedListener, [this](engine::Component*, const Payload&) { MakeTrade(); });
-    on(onTradeMoneyChangedListener, [this](engine::Component*, const Payload& d) {
-        if (const auto* r = d.As<OnTradeMoneyChangedEventData>())
-            OnMoneyChanged(r->amount, r->isTradee);
-    });
+    Listen(onMakeOfferClickedListener, Ch::OnMakeOfferClicked, [this](C*) { ValidateOffer(); });
+    Listen(onMakeOfferAcceptedListener, Ch::OnMakeOfferAccepted, [this](C*) { MakeTrade(); });
+    Listen(onTradeMoneyChangedListener, Ch::OnTradeMoneyChanged,
+           [this](C*, OnTradeMoneyChangedEventData& r) { OnMoneyChanged(r.amount, r.isTradee); });
 }
 
 void TradingManager::StartedTrading(PlayerBehavior* player) {
@@ -80,7 +87,7 @@ void TradingManager::OnChooseTradee(PlayerBehavior* player) {
     auto data = std::make_shared<OnStartTradingEventData>();
     data->trader = trader;
     data->tradee = tradee;
-    RaiseOn(OnStartTrading, this, Payload::Share(data));
+    Raise(OnStartTrading, this, data);
 }
 
 void TradingManager::ToggleProperty(SquareBehavior* square) {
@@ -126,7 +133,7 @@ void TradingManager::ValidateOffer() {
     if (offerMade_ || closed_) return;
     if (tradeeSquares.empty() && traderSquares.empty()) {
         engine::Log::Info("Please select at least one Property before making the offer");
-        RaiseOn(Alert, this, Payload::Of<std::string>(kNoSquareChosen));
+        Raise(Alert, this, std::string(kNoSquareChosen));
         return;
     }
     auto data = std::make_shared<OnMakeOfferValidatedEventData>();
@@ -136,7 +143,7 @@ void TradingManager::ValidateOffer() {
     data->traderAmount = traderAmount;
     data->tradeeAmount = tradeeAmount;
     offerMade_ = true;
-    RaiseOn(OnMakeOfferValidated, this, Payload::Share(data));
+    Raise(OnMakeOfferValidated, this, data);
 }
 
 void TradingManager::MakeTrade() {
@@ -149,7 +156,7 @@ void TradingManager::MakeTrade() {
     data->fromerTradeeSquares = tradeeSquares;
     // The screen closes inside this raise and asks for this manager's removal, which waits
     // for the end of the frame; the exchange below still runs to its end.
-    RaiseOn(onMakeTrade, this, Payload::Share(data));
+    Raise(onMakeTrade, this, data);
     for (SquareBehavior* square : data->fromerTradeeSquares) square->ChangeOwner(trader);
     for (SquareBehavior* square : data->formerTraderSquares) square->ChangeOwner(tradee);
     trader->ChangeBalance(trader->balance + tradeeAmount - traderAmount);

@@ -6,16 +6,22 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/events/Channel.h"
+#include "game/events/ListenerTable.h"
 
 namespace aqar {
 
-class GameEvent;
+struct OnMakeOfferValidatedEventData;
+struct OnMakeTradeEventData;
+struct OnStartTradingEventData;
 class GameEventListener;
 class PlayerBehavior;
 class SquareBehavior;
 
 class TradingManager : public engine::Component {
   public:
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<TradingManager> Listeners();
     TradingManager();
 
     PlayerBehavior* trader = nullptr;
@@ -24,10 +30,10 @@ class TradingManager : public engine::Component {
     std::vector<SquareBehavior*> tradeeSquares;
     int tradeeAmount = 0;
     int traderAmount = 0;
-    GameEvent* OnStartTrading = nullptr;
-    GameEvent* OnMakeOfferValidated = nullptr;
-    GameEvent* onMakeTrade = nullptr;
-    GameEvent* Alert = nullptr;
+    const Channel<OnStartTradingEventData>* OnStartTrading = nullptr;
+    const Channel<OnMakeOfferValidatedEventData>* OnMakeOfferValidated = nullptr;
+    const Channel<OnMakeTradeEventData>* onMakeTrade = nullptr;
+    const Channel<std::string>* Alert = nullptr;
     GameEventListener* onEnterTradeListener = nullptr;
     GameEventListener* onTradeChoosePlayerListener = nullptr;
     GameEventListener* onCancelTradeListener = nullptr;

@@ -11,8 +11,10 @@
 #include "game/auction/TokenPicture.h"
 #include "game/board/Payment.h"
 #include "game/board/SquareBehavior.h"
+#include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/trading/AmountText.h"
 #include "game/trading/MoneySlider.h"
@@ -25,27 +27,35 @@ void TradingPanel::Awake() {
     SetupListeners();
 }
 
+namespace {
+using Slot = ListenerSlot<TradingPanel>;
+constexpr Slot kListeners[] = {
+    {&Channels::OnTouched, "onTouchedListener", &TradingPanel::onTouchedListener},
+    {&Channels::OnTradeMoneyChanged, "onTradeMoneyChangedListener",
+     &TradingPanel::onTradeMoneyChangedListener},
+    {&Channels::OnMakeOfferValidated, "onMakeOfferValidatedListener",
+     &TradingPanel::onMakeOfferValidatedListener},
+};
+}  // namespace
+
+ListenerTable<TradingPanel> TradingPanel::Listeners() {
+    return kListeners;
+}
+
 void TradingPanel::SetupListeners() {
-    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
-    if (listeners.size() > 0) onTouchedListener = listeners[0];
-    if (listeners.size() > 1) onTradeMoneyChangedListener = listeners[1];
-    if (listeners.size() > 2) onMakeOfferValidatedListener = listeners[2];
-    if (onTouchedListener)
-        onTouchedListener->response.AddListener(
-            [this](engine::Component* sender, const Payload& data) {
-                const auto* touch = data.As<OnTouchedEventData>();
-                if (touch && touch->touchContext == TouchContext::TRADING)
-                    AddProperty(dynamic_cast<SquareBehavior*>(sender));
-            });
-    if (onTradeMoneyChangedListener)
-        onTradeMoneyChangedListener->response.AddListener(
-            [this](engine::Component*, const Payload& data) {
-                const auto* money = data.As<OnTradeMoneyChangedEventData>();
-                if (money && money->isTradee == isTradee) OnMoneyChanged(money->amount);
-            });
-    if (onMakeOfferValidatedListener)
-        onMakeOfferValidatedListener->response.AddListener(
-            [this](engine::Component*, const Payload&) { DisableMoneyButton(); });
+    namespace Ch = Channels;
+    using C = engine::Component;
+    BindListeners(*this, "TradingPanel", Listeners());
+    Listen(onTouchedListener, Ch::OnTouched, [this](C* sender, OnTouchedEventData& touch) {
+        if (touch.touchContext == TouchContext::TRADING)
+            AddProperty(SenderAs<SquareBehavior>(sender));
+    });
+    Listen(onTradeMoneyChangedListener, Ch::OnTradeMoneyChanged,
+           [this](C*, OnTradeMoneyChangedEventData& money) {
+               if (money.isTradee == isTradee) OnMoneyChanged(money.amount);
+           });
+    Listen(onMakeOfferValidatedListener, Ch::OnMakeOfferValidated,
+           [this](C*) { DisableMoneyButton(); });
 }
 
 void TradingPanel::Setup(PlayerBehavior* sidePlayer, bool tradeeSide) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "game/events/ListenerTable.h"
 
 #include <glm/vec4.hpp>
 
@@ -23,6 +24,8 @@ class TradingPropertyList;
 
 class TradingPanel : public engine::Component {
   public:
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<TradingPanel> Listeners();
     engine::Template moneySlider;
     engine::Image* background = nullptr;
     engine::GameObject* tokenParent = nullptr;

@@ -14,8 +14,7 @@
 
 namespace aqar {
 
-TradingToken::TradingToken()
-    : OnTradeChoosePlayer(&GameEvent::Get(Channels::OnTradeChoosePlayer)) {}
+TradingToken::TradingToken() : OnTradeChoosePlayer(&Channels::OnTradeChoosePlayer) {}
 
 void TradingToken::Awake() {
     std::vector<engine::Image*> images = gameObject()->GetComponentsInChildren<engine::Image>(true);
@@ -33,7 +32,7 @@ void TradingToken::Setup(PlayerBehavior* partner) {
 
 void TradingToken::OnClick() {
     if (!player) return;
-    if (OnTradeChoosePlayer) OnTradeChoosePlayer->Raise(player);
+    Raise(OnTradeChoosePlayer, player);
     engine::Log::Info("clicked");
 }
 

@@ -3,6 +3,7 @@
 // A press names that player on OnTradeChoosePlayer. The template may add a label for the name.
 
 #include "engine/core/Component.h"
+#include "game/events/Channel.h"
 
 namespace engine {
 class Image;
@@ -11,7 +12,6 @@ class Text;
 
 namespace aqar {
 
-class GameEvent;
 class PlayerBehavior;
 
 class TradingToken : public engine::Component {
@@ -21,7 +21,7 @@ class TradingToken : public engine::Component {
     engine::Image* tokenSR = nullptr;  // first image on the token, found at creation
     engine::Image* frameSR = nullptr;  // second image
     PlayerBehavior* player = nullptr;
-    GameEvent* OnTradeChoosePlayer = nullptr;
+    const Channel<>* OnTradeChoosePlayer = nullptr;
     engine::Text* nameText = nullptr;
 
     void Setup(PlayerBehavior* partner);

@@ -10,6 +10,7 @@
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/Listen.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/strategy/ComputerStrategy.h"
 #include "game/trading/TradingPanel.h"
@@ -21,40 +22,41 @@ namespace aqar {
 namespace {
 constexpr const char* kChoosePartner = "اختر اللاعب الذي تريد مقايضته";
 constexpr const char* kComposeOffer = "اختر الأماكن من اللوحة وحدد المال ثم قدم العرض";
-
-void RaiseOn(GameEvent* channel, engine::Component* sender) {
-    if (channel) channel->Raise(sender);
-}
 }  // namespace
 
 TradingUI::TradingUI()
-    : onCancelTrading(&GameEvent::Get(Channels::OnCancelTrading)),
-      onMakeOfferClicked(&GameEvent::Get(Channels::OnMakeOfferClicked)),
-      onMakeOfferAccepted(&GameEvent::Get(Channels::OnMakeOfferAccepted)) {}
+    : onCancelTrading(&Channels::OnCancelTrading),
+      onMakeOfferClicked(&Channels::OnMakeOfferClicked),
+      onMakeOfferAccepted(&Channels::OnMakeOfferAccepted) {}
 
 void TradingUI::Awake() {
     SetupListeners();
 }
 
+namespace {
+using Slot = ListenerSlot<TradingUI>;
+constexpr Slot kListeners[] = {
+    {&Channels::OnTradeChoosePlayer, "OnTradeChoosePlayerListener",
+     &TradingUI::OnTradeChoosePlayerListener},
+    {&Channels::OnMakeOfferValidated, "OnMakeOfferValidatedListener",
+     &TradingUI::OnMakeOfferValidatedListener},
+    {&Channels::OnMakeTrade, "onMakeTradeListener", &TradingUI::onMakeTradeListener},
+};
+}  // namespace
+
+ListenerTable<TradingUI> TradingUI::Listeners() {
+    return kListeners;
+}
+
 void TradingUI::SetupListeners() {
-    std::vector<GameEventListener*> listeners = gameObject()->GetComponents<GameEventListener>();
-    if (listeners.size() > 0) OnTradeChoosePlayerListener = listeners[0];
-    if (listeners.size() > 1) OnMakeOfferValidatedListener = listeners[1];
-    if (listeners.size() > 2) onMakeTradeListener = listeners[2];
-    if (OnTradeChoosePlayerListener)
-        OnTradeChoosePlayerListener->response.AddListener(
-            [this](engine::Component* sender, const Payload&) {
-                OnChoosePlayer(dynamic_cast<PlayerBehavior*>(sender));
-            });
-    if (OnMakeOfferValidatedListener)
-        OnMakeOfferValidatedListener->response.AddListener(
-            [this](engine::Component*, const Payload& data) {
-                if (const auto* offer = data.As<OnMakeOfferValidatedEventData>())
-                    OnValidated(*offer);
-            });
-    if (onMakeTradeListener)
-        onMakeTradeListener->response.AddListener(
-            [this](engine::Component*, const Payload&) { OnCancel(); });
+    namespace Ch = Channels;
+    using C = engine::Component;
+    BindListeners(*this, "TradingUI", Listeners());
+    Listen(OnTradeChoosePlayerListener, Ch::OnTradeChoosePlayer,
+           [this](C* sender) { OnChoosePlayer(AsPlayer(sender)); });
+    Listen(OnMakeOfferValidatedListener, Ch::OnMakeOfferValidated,
+           [this](C*, OnMakeOfferValidatedEventData& offer) { OnValidated(offer); });
+    Listen(onMakeTradeListener, Ch::OnMakeTrade, [this](C*) { OnCancel(); });
 }
 
 void TradingUI::Setup(PlayerBehavior* player, const std::vector<PlayerBehavior*>& otherPlayers) {
@@ -95,7 +97,7 @@ void TradingUI::ShowPlayerPanels() {
 }
 
 void TradingUI::OnMakeOfferClicked() {
-    RaiseOn(onMakeOfferClicked, this);
+    Raise(onMakeOfferClicked, this);
 }
 
 void TradingUI::OnValidated(const OnMakeOfferValidatedEventData& data) {
@@ -124,7 +126,7 @@ void TradingUI::SetupTradeeButtons() {
 }
 
 void TradingUI::OnAccept() {
-    RaiseOn(onMakeOfferAccepted, this);
+    Raise(onMakeOfferAccepted, this);
 }
 
 void TradingUI::OnRefuse() {
@@ -141,7 +143,7 @@ void TradingUI::OnCancel() {
     // Refuse, cancel and the completed trade all end here; the game UI is rebuilt once.
     if (closed_) return;
     closed_ = true;
-    RaiseOn(onCancelTrading, this);
+    Raise(onCancelTrading, this);
     ResetUI();
     // An emptied screen left behind would keep its prompt bar over the board and its
     // listeners on the trading channels.

@@ -9,6 +9,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "game/events/Channel.h"
+#include "game/events/ListenerTable.h"
 
 namespace engine {
 class GameObject;
@@ -17,7 +19,6 @@ class Text;
 
 namespace aqar {
 
-class GameEvent;
 class GameEventListener;
 class PlayerBehavior;
 class TradingPanel;
@@ -25,6 +26,8 @@ struct OnMakeOfferValidatedEventData;
 
 class TradingUI : public engine::Component {
   public:
+    // The listener fields in position order, for the builder and the set-up.
+    static ListenerTable<TradingUI> Listeners();
     TradingUI();
 
     engine::GameObject* tokensParent = nullptr;
@@ -44,9 +47,9 @@ class TradingUI : public engine::Component {
     PlayerBehavior* tradee = nullptr;
     aqar::TradingPanel* traderPanel = nullptr;
     aqar::TradingPanel* tradeePanel = nullptr;
-    GameEvent* onCancelTrading = nullptr;
-    GameEvent* onMakeOfferClicked = nullptr;
-    GameEvent* onMakeOfferAccepted = nullptr;
+    const Channel<>* onCancelTrading = nullptr;
+    const Channel<>* onMakeOfferClicked = nullptr;
+    const Channel<>* onMakeOfferAccepted = nullptr;
     GameEventListener* OnTradeChoosePlayerListener = nullptr;
     GameEventListener* OnMakeOfferValidatedListener = nullptr;
     GameEventListener* onMakeTradeListener = nullptr;

@@ -59,11 +59,11 @@ class ScreenTest : public scenetest::MainSceneTest {
         ASSERT_NE(hudManager, nullptr);
         hud = real;
         listener = engine::GameObject::Create("Journal");
-        for (std::string_view channel :
-             {C::OnBid, C::OnUpdateBidValues, C::OnAuctionTimeout, C::OnExitAuction,
-              C::OnModifyProperty, C::OnStartTrading, C::OnTradeChoosePlayer,
-              C::OnTradeMoneyChanged, C::OnMakeOfferClicked, C::OnMakeOfferValidated,
-              C::OnMakeOfferAccepted, C::OnMakeTrade, C::OnCancelTrading, C::OnTouched}) {
+        for (std::string_view channel : std::initializer_list<std::string_view>{
+                 C::OnBid, C::OnUpdateBidValues, C::OnAuctionTimeout, C::OnExitAuction,
+                 C::OnModifyProperty, C::OnStartTrading, C::OnTradeChoosePlayer,
+                 C::OnTradeMoneyChanged, C::OnMakeOfferClicked, C::OnMakeOfferValidated,
+                 C::OnMakeOfferAccepted, C::OnMakeTrade, C::OnCancelTrading, C::OnTouched}) {
             std::string name(channel);
             Hear(channel, [this, name](engine::Component* sender, const aqar::Payload& d) {
                 journal.push_back({name, NameOf(sender), d});

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "game/camera/ViewController.h"
 #include "game/events/Channels.h"
+#include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
 #include "tests/game/camera/CameraTestSupport.h"
@@ -23,8 +24,8 @@ class ViewControllerTest : public CameraRigTest {
         r = MakeRig(kIsoAngles, 4.5f, {0, 0, 0}, holder);
         view = r.rig->AddComponent<aqar::ViewController>();
         view->TopZoom = 3;
-        for (std::string_view channel :
-             {aqar::Channels::OnEnterTrade, aqar::Channels::OnCancelTrading})
+        for (std::string_view channel : std::initializer_list<std::string_view>{
+                 aqar::Channels::OnEnterTrade, aqar::Channels::OnCancelTrading})
             r.rig->AddComponent<aqar::GameEventListener>(&aqar::GameEvent::Get(channel));
         isoPosition = r.rig->GetTransform().position();
         holder->SetActive(true);
@@ -96,6 +97,8 @@ TEST_F(ViewControllerTest, TheTopViewKeepsThePanOffsetInsideTheRig) {
 }
 
 TEST_F(ViewControllerTest, MissingListenersAreReportedAndTheButtonStillWorks) {
+    ExpectErrorLine("ViewController.onEnterTradeListener: listener 0 for OnEnterTrade is missing");
+    ExpectErrorLine("ViewController.onCancelTradeListener: listener 1 for OnCancelTrading is missing");
     engine::LogCapture log;
     Rig bare = MakeRig(kIsoAngles);
     auto* lone = bare.rig->AddComponent<aqar::ViewController>();
@@ -104,6 +107,36 @@ TEST_F(ViewControllerTest, MissingListenersAreReportedAndTheButtonStillWorks) {
     Frame(61);
     EXPECT_TRUE(lone->isTop);
     ExpectNear(bare.rig->GetTransform().position(), lone->topPosition, 1e-4f);
+}
+
+// A rig whose second listener hears another channel: one error names the owner and the field,
+// the field stays null and the cancel no longer turns the view back; the first still works.
+TEST_F(CameraRigTest, AListenerOnAnotherChannelIsLoggedOnceAndLeftUnbound) {
+    ExpectErrorLine("ViewController.onCancelTradeListener: listener 1 for OnCancelTrading hears OnBid");
+    engine::LogCapture log;
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    holder->SetActive(false);
+    Rig wrong = MakeRig({35, 45, 0}, 4.5f, {0, 0, 0}, holder);
+    auto* view = wrong.rig->AddComponent<aqar::ViewController>();
+    wrong.rig->AddComponent<aqar::GameEventListener>(&aqar::Channels::OnEnterTrade.event());
+    wrong.rig->AddComponent<aqar::GameEventListener>(&aqar::Channels::OnBid.event());
+    holder->SetActive(true);
+
+    int errors = 0;
+    for (const engine::LogLine& line : log.Lines())
+        if (line.level == engine::LogLevel::ERROR) ++errors;
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(log.Contains("ViewController.onCancelTradeListener: listener 1 for "
+                             "OnCancelTrading hears OnBid; not bound"));
+    EXPECT_EQ(view->onCancelTradeListener, nullptr);
+    ASSERT_NE(view->onEnterTradeListener, nullptr);
+    EXPECT_EQ(view->onEnterTradeListener->fieldName, "onEnterTradeListener");
+
+    aqar::Channels::OnEnterTrade.Raise(nullptr, aqar::OnEnterTradeEventData{});
+    EXPECT_TRUE(view->isTop);
+    aqar::Channels::OnCancelTrading.Raise(nullptr);
+    aqar::Channels::OnBid.Raise(nullptr, aqar::OnBidEventData{});
+    EXPECT_TRUE(view->isTop);
 }
 
 }  // namespace

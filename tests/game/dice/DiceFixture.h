@@ -54,8 +54,8 @@ class DiceTest : public testsupport::CleanEngineTest {
     void Build() {
         dice = aqar::DiceBuilder::Build();
         probe = engine::GameObject::Create("Probe");
-        for (std::string_view channel :
-             {aqar::Channels::OnDiceRolled, aqar::Channels::OnDiceStartedRolling}) {
+        for (std::string_view channel : std::initializer_list<std::string_view>{
+                 aqar::Channels::OnDiceRolled, aqar::Channels::OnDiceStartedRolling}) {
             auto* l = probe->AddComponent<aqar::GameEventListener>(&aqar::GameEvent::Get(channel));
             const bool rolled = channel == aqar::Channels::OnDiceRolled;
             l->response.AddListener([this, rolled](engine::Component*, const aqar::Payload& d) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/HudFixture.h"
+#include "game/events/ListenerTable.h"
 #include "game/hud/TradeCard.h"
 #include "game/players/GameManager.h"
 #include "game/scenes/AuctionTradeTemplates.h"
@@ -113,6 +114,7 @@ TEST_F(TradeCardTest, ShowsBothPlayersAndTheDeedsEachGaveInOrder) {
 TEST_F(TradeCardTest, MoneyComesFromTheNegotiationWhenTheRecordCarriesNone) {
     Load({false, false});
     engine::GameObject* negotiation = engine::GameObject::Create("TradingManager");
+    aqar::AddListeners(*negotiation, aqar::TradingManager::Listeners());
     auto* manager = negotiation->AddComponent<aqar::TradingManager>();
     manager->traderAmount = 50;
     manager->tradeeAmount = 0;

@@ -29,8 +29,8 @@ class Token : public testsupport::CleanEngineTest {
         token = engine::GameObject::Create("Token")->AddComponent<aqar::PlayerBehavior>();
         token->balance = 100;
         engine::GameObject* probe = engine::GameObject::Create("Probe");
-        for (auto channel :
-             {C::OnBalanceChanged, C::OnAlert, C::OnPlayerLanded, C::OnForceReduceBalance}) {
+        for (std::string_view channel : std::initializer_list<std::string_view>{
+                 C::OnBalanceChanged, C::OnAlert, C::OnPlayerLanded, C::OnForceReduceBalance}) {
             auto* l = probe->AddComponent<aqar::GameEventListener>(&aqar::GameEvent::Get(channel));
             std::string name(channel);
             l->response.AddListener([this, name](engine::Component*, const Payload& d) {

@@ -106,7 +106,8 @@ TEST_P(SquareTouch, PaysFirstThenTheSquareApplies) {
     journal.clear();
     Touch(9, c.context);
     EXPECT_EQ(seat[0]->balance, c.balanceAfter);
-    for (auto channel : {C::OnUpgrade, C::OnMortgage, C::OnDemortgage})
+    for (std::string_view channel :
+         std::initializer_list<std::string_view>{C::OnUpgrade, C::OnMortgage, C::OnDemortgage})
         EXPECT_EQ(Count(channel), channel == std::string_view(c.announced) ? 1 : 0) << channel;
     EXPECT_EQ(Deed(9)->addon, c.addonAfter);
     EXPECT_EQ(Deed(9)->isMortgaged, c.mortgagedAfter);

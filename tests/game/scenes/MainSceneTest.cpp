@@ -133,8 +133,9 @@ TEST_F(MainScene, EveryOtherListenerIsReadyWhenTheFirstTurnOpens) {
     auto* l = spy->AddComponent<aqar::GameEventListener>(&aqar::GameEvent::Get(C::OnEndTurn));
     l->response.AddListener([&](engine::Component*, const aqar::Payload&) {
         if (!countsAtFirstTurn.empty()) return;
-        for (auto name : {C::OnPlayerLanded, C::OnDiceRolled, C::OnStartFundraising,
-                          C::OnPropertyOwned, C::OnForceReduceBalance})
+        for (std::string_view name : std::initializer_list<std::string_view>{
+                 C::OnPlayerLanded, C::OnDiceRolled, C::OnStartFundraising, C::OnPropertyOwned,
+                 C::OnForceReduceBalance})
             countsAtFirstTurn.push_back(aqar::GameEvent::Get(name).listeners().size());
         for (aqar::GameEventListener* heard :
              aqar::GameEvent::Get(C::OnStartFundraising).listeners())

@@ -15,18 +15,21 @@
 
 #include "app/GameRun.h"
 #include "app/Trace.h"
+#include "app/TracePayloads.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/GameObject.h"
 #include "game/board/Board.h"
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
 #include "game/content/ContentLoader.h"
+#include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
 #include "game/fundraising/FundraisingItem.h"
+#include "game/events/GameEventListener.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
 #include "tests/game/turns/SeededGame.h"
@@ -207,30 +210,33 @@ TEST(HeadlessGameTrace, RecordsNameSquaresEnumerationsAndMissingValues) {
     ASSERT_NE(board, nullptr);
 
     const std::string deedName = board->squares[1]->property->propertyName;
-    std::ostringstream out;
-    {
-        aqar::EventTraceScope scope(out);
-        auto touch = std::make_shared<aqar::OnTouchedEventData>();
-        touch->touchContext = aqar::TouchContext::MORTGAGING;
-        aqar::GameEvent::Get("TraceProbe").Raise(board->squares[5],
-                                                 aqar::Payload::Share(touch));
-        auto debt = std::make_shared<aqar::OnBankruptcyEventData>();
-        debt->playerSquares = {board->squares[1], board->squares[3]};
-        aqar::GameEvent::Get("TraceProbe").Raise(board, aqar::Payload::Share(debt));
-        auto card = std::make_shared<aqar::OnDrawChanceCardEventData>();
-        card->cardType = aqar::Chance_Card_type::LUCK;
-        card->cardText = "حظ";
-        card->cardAction = [] {};
-        aqar::GameEvent::Get("TraceProbe").Raise(nullptr, aqar::Payload::Share(card));
-        auto funds = std::make_shared<aqar::OnStartFundraisingEventData>();
-        funds->assets = {aqar::FundraisingItem(board->squares[1]->property, 0, 30)};
-        funds->isOwedToBank = true;
-        funds->amountOwed = 70;
-        aqar::GameEvent::Get("TraceProbe").Raise(board, aqar::Payload::Share(funds));
-    }
+    // Each record is written as the channel that carries it declares it.
+    namespace tr = aqar::trace;
+    std::vector<json> lines;
+    auto keep = [&lines](const tr::json& sender, const auto& channel, auto record) {
+        const tr::json data = tr::Data(channel.event(), aqar::Payload::Of(std::move(record)));
+        lines.push_back(
+            {{"sender", json::parse(sender.dump())}, {"data", json::parse(data.dump())}});
+    };
+    namespace Ch = aqar::Channels;
+    aqar::OnTouchedEventData touch;
+    touch.touchContext = aqar::TouchContext::MORTGAGING;
+    keep(tr::Ref(board->squares[5]), Ch::OnTouched, touch);
+    aqar::OnBankruptcyEventData debt;
+    debt.playerSquares = {board->squares[1], board->squares[3]};
+    keep(tr::Ref(board), Ch::OnBankruptcy, debt);
+    aqar::OnDrawChanceCardEventData card;
+    card.cardType = aqar::Chance_Card_type::LUCK;
+    card.cardText = "حظ";
+    card.cardAction = [] {};
+    keep(nullptr, Ch::OnDrawChanceCard, card);
+    aqar::OnStartFundraisingEventData funds;
+    funds.assets = {aqar::FundraisingItem(board->squares[1]->property, 0, 30)};
+    funds.isOwedToBank = true;
+    funds.amountOwed = 70;
+    keep(tr::Ref(board), Ch::OnStartFundraising, funds);
     clean.reset();
 
-    std::vector<json> lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["sender"],
               (json{{"class", "SquareBehavior"}, {"object", "Square 5"}, {"square", 5}}));
@@ -248,6 +254,35 @@ TEST(HeadlessGameTrace, RecordsNameSquaresEnumerationsAndMissingValues) {
     EXPECT_EQ(item["mortgageValue"], 30);
     EXPECT_EQ(lines[3]["data"]["isOwedToBank"], true);
     EXPECT_EQ(lines[3]["data"]["amountOwed"], 70);
+}
+
+// With listeners named, a line lists every listener its raise reached, one registered by a
+// handler during the raise included, and lines still come in the order the raises started.
+TEST(HeadlessGameTrace, ListenersAreNamedByOwnerAndFieldInTheOrderReached) {
+    engine::Engine::Reset();
+    aqar::GameEvent& outer = aqar::GameEvent::Get("test.TraceListenersOuter");
+    aqar::GameEvent& inner = aqar::GameEvent::Get("test.TraceListenersInner");
+    engine::GameObject* object = engine::GameObject::Create("Probe");
+    auto* first = object->AddComponent<aqar::GameEventListener>(&outer);
+    first->ownerName = "Probe";
+    first->fieldName = "first";
+    first->response.AddListener([&](engine::Component*, const aqar::Payload&) {
+        engine::GameObject* late = engine::GameObject::Create("Late");
+        late->AddComponent<aqar::GameEventListener>(&outer)->ownerName = "Late";
+        inner.Raise(nullptr);
+    });
+    std::ostringstream out;
+    {
+        aqar::EventTraceScope scope(out, true);
+        outer.Raise(nullptr);
+    }
+    engine::Engine::Reset();
+    const std::vector<json> lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["channel"], "test.TraceListenersOuter");
+    EXPECT_EQ(lines[0]["listeners"], (json{"Probe.first", "Late"}));
+    EXPECT_EQ(lines[1]["channel"], "test.TraceListenersInner");
+    EXPECT_EQ(lines[1]["listeners"], json::array());
 }
 
 }  // namespace

@@ -86,9 +86,9 @@ class PersonGame : public testsupport::CleanEngineTest {
         engine::GameObject::DontDestroyOnLoad(menu);
         engine::GameObject* probe = engine::GameObject::Create("Probe");
         engine::GameObject::DontDestroyOnLoad(probe);
-        for (std::string_view channel : {C::OnEndTurn, C::OnPlayerLanded, C::OnBankruptcy,
-                                         C::OnDeclareWinner, C::OnLeaveJail, C::OnJail,
-                                         C::OnStartFundraising, C::OnDrawChanceCard}) {
+        for (std::string_view channel : std::initializer_list<std::string_view>{
+                 C::OnEndTurn, C::OnPlayerLanded, C::OnBankruptcy, C::OnDeclareWinner,
+                 C::OnLeaveJail, C::OnJail, C::OnStartFundraising, C::OnDrawChanceCard}) {
             auto* l = probe->AddComponent<aqar::GameEventListener>(&aqar::GameEvent::Get(channel));
             std::string name(channel);
             l->response.AddListener([this, name](engine::Component* sender, const aqar::Payload&) {

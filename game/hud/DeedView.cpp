@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/board/AddonWords.h"
 #include "game/board/Property.h"
 #include "game/board/PropertyColor.h"
 #include "game/board/SquareBehavior.h"
@@ -22,21 +23,16 @@ namespace aqar {
 namespace {
 engine::Handle<InfoCard> current;
 
-std::string Amount(const char* caption, int value) {
-    return std::string(caption) + " " + std::to_string(value);
+std::string Amount(const std::string& caption, int value) {
+    return caption + " " + std::to_string(value);
+}
+
+std::string With(Addon addon) {
+    return std::string("مع ") + AddonWord(addon);
 }
 
 const char* RungName(Addon addon) {
-    switch (addon) {
-        case Addon::GARAGE:
-            return "مرآب";
-        case Addon::LOUNGE:
-            return "صالة";
-        case Addon::MARKET:
-            return "متجر";
-        default:
-            return "بلا إضافات";
-    }
+    return addon == Addon::NONE ? "بلا إضافات" : AddonWord(addon);
 }
 
 const char* GroupName(Property_Color color) {
@@ -62,10 +58,10 @@ std::vector<std::string> DeedLines(const Property& deed) {
     out.push_back(Amount("السعر", deed.price));
     out.push_back(Amount("الإيجار", deed.rent));
     if (deed.propertyColor != Property_Color::NONE) {
-        out.push_back(Amount("مع مرآب", deed.garageRent) + " - " + Amount("ثمنه", deed.garagePrice));
-        out.push_back(Amount("مع صالة", deed.loungeRent) + " - " +
+        out.push_back(Amount(With(Addon::GARAGE), deed.garageRent) + " - " + Amount("ثمنه", deed.garagePrice));
+        out.push_back(Amount(With(Addon::LOUNGE), deed.loungeRent) + " - " +
                       Amount("ثمنها", deed.loungePrice - deed.garagePrice));
-        out.push_back(Amount("مع متجر", deed.marketRent) + " - " +
+        out.push_back(Amount(With(Addon::MARKET), deed.marketRent) + " - " +
                       Amount("ثمنه", deed.marketPrice - deed.loungePrice));
     }
     out.push_back(Amount("قيمة الرهن", deed.mortgage));

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/board/AddonWords.h"
 #include "game/board/Board.h"
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
@@ -42,26 +43,23 @@ std::string Amount(int value) {
 
 // The addons a mortgage sells back: every rung up to the deed's own.
 std::string SoldRungs(Addon addon) {
+    const std::string garage = std::string("ال") + AddonWord(Addon::GARAGE);
+    const std::string lounge = std::string("ال") + AddonWord(Addon::LOUNGE);
+    const std::string market = std::string("ال") + AddonWord(Addon::MARKET);
     switch (addon) {
-        case Addon::GARAGE:
-            return "المرآب";
-        case Addon::LOUNGE:
-            return "المرآب والصالة";
-        case Addon::MARKET:
-            return "المرآب والصالة والمتجر";
-        default:
-            return "";
+        case Addon::GARAGE: return garage;
+        case Addon::LOUNGE: return garage + " و" + lounge;
+        case Addon::MARKET: return garage + " و" + lounge + " و" + market;
+        case Addon::NONE: break;
     }
+    return "";
 }
 
 const char* NextRung(Addon addon) {
     switch (addon) {
-        case Addon::NONE:
-            return "مرآب";
-        case Addon::GARAGE:
-            return "صالة";
-        default:
-            return "متجر";
+        case Addon::NONE: return AddonWord(Addon::GARAGE);
+        case Addon::GARAGE: return AddonWord(Addon::LOUNGE);
+        default: return AddonWord(Addon::MARKET);
     }
 }
 

@@ -17,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ContentLoader.h"
+#include "engine/ui/Text.h"
+#include "game/board/AddonWords.h"
 #include "game/hud/GameMenu.h"
 #include "game/hud/LogPanel.h"
 #include "game/log/EventLog.h"
@@ -67,6 +69,18 @@ TEST_F(BoardControls, TheMenuOpensAsksBeforeLeavingAndBeforeTheWindowCloses) {
     EXPECT_EQ(engine::SceneManager::ActiveScene()->name(), "Start");
     // Off the board, closing the window asks nothing.
     EXPECT_TRUE(engine::CloseGuard::MayClose());
+}
+
+// The rules page names the addons by the words of the deed card and the mode hint.
+TEST_F(BoardControls, TheRulesPageNamesEveryAddonAsTheDeedCardDoes) {
+    auto* menu = Load<aqar::GameMenu>("MenuCanvas");
+    ASSERT_NE(menu, nullptr);
+    std::string page;
+    for (auto* text : menu->rulesPage->GetComponentsInChildren<engine::Text>(true))
+        page += text->text + "\n";
+    for (aqar::Addon addon : {aqar::Addon::GARAGE, aqar::Addon::LOUNGE, aqar::Addon::MARKET})
+        EXPECT_NE(page.find(aqar::FixArabicText::Shape(aqar::AddonWord(addon))), std::string::npos)
+            << aqar::AddonWord(addon);
 }
 
 TEST_F(BoardControls, TheLogOpensOnTheNewestSentenceAndScrollsWithinTheLog) {

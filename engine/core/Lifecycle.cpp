@@ -14,6 +14,9 @@ Scene* buildTarget = nullptr;
 std::vector<std::weak_ptr<GameObject>> destroyQueue;
 // Components that are live and have not started: the start phase has work only while some are.
 long liveUnstarted = 0;
+// Every component that went live before it started, since the last start phase (some may have
+// gone out again, or come twice): the start phase looks at these, not at the whole tree.
+std::vector<std::weak_ptr<Component>> wentLive;
 unsigned long treeGeneration = 1;
 
 // The components the update phase calls, in hierarchy order: every started component of the
@@ -45,14 +48,24 @@ void ForEachComponent(GameObject& root, Fn&& fn) {
     }
 }
 
-// Live roots in hierarchy order: the kept objects first, then the active scene.
-std::vector<std::shared_ptr<GameObject>> LiveRoots() {
-    std::vector<std::shared_ptr<GameObject>> roots;
-    for (Scene* s : {SceneManager::PersistentScene(), SceneManager::ActiveSceneOrNull()}) {
-        if (!s) continue;
-        roots.insert(roots.end(), s->Roots().begin(), s->Roots().end());
-    }
-    return roots;
+// Where a walk over the live scenes (the kept objects first, then the active scene; each object's
+// components before its children) meets a component: the scene, the index at each level from
+// the root down, -1, then the component's index on its object. Empty outside those scenes.
+std::vector<int> WalkPosition(const Component& c) {
+    const GameObject* object = c.gameObject();
+    const auto& on = object->Components();
+    const auto at = std::find_if(on.begin(), on.end(), [&c](const auto& p) { return p.get() == &c; });
+    std::vector<int> position{static_cast<int>(at - on.begin()), -1};
+    for (const GameObject* o = object; o; o = o->GetParent()) position.push_back(o->GetSiblingIndex());
+    const Scene* scene = object->GetScene();
+    if (scene && scene == SceneManager::PersistentScene())
+        position.push_back(0);
+    else if (scene && scene == SceneManager::ActiveSceneOrNull())
+        position.push_back(1);
+    else
+        return {};
+    std::reverse(position.begin(), position.end());
+    return position;
 }
 }  // namespace
 
@@ -66,7 +79,10 @@ void Lifecycle::Activate(Component& c) {
     }
     if (!c.live_ && ShouldBeLive(c)) {
         c.live_ = true;
-        if (!c.started_) ++liveUnstarted;
+        if (!c.started_) {
+            ++liveUnstarted;
+            wentLive.push_back(c.weak_from_this());
+        }
         c.OnEnable();
     }
 }
@@ -188,6 +204,7 @@ void Lifecycle::ClearPending() {
     batchDepth = 0;
     buildTarget = nullptr;
     liveUnstarted = 0;
+    wentLive.clear();
     updates = UpdateList{};
     TreeChanged();
 }
@@ -201,15 +218,30 @@ unsigned long Lifecycle::TreeGeneration() {
 }
 
 void Lifecycle::StartPhase() {
-    if (liveUnstarted == 0) return;
+    if (liveUnstarted == 0) {
+        wentLive.clear();
+        return;
+    }
     // The update list takes in what starts here.
     TreeChanged();
-    std::vector<std::weak_ptr<Component>> toStart;
-    for (auto& root : LiveRoots())
-        ForEachComponent(*root, [&](Component& c) {
-            if (c.live_ && !c.started_) toStart.push_back(c.weak_from_this());
-        });
-    for (auto& weak : toStart) {
+    // Those live and not started now, in the order of a walk over the tree; the rest are
+    // dropped, but for those in a scene not yet live, which wait for it.
+    std::vector<std::pair<std::vector<int>, std::weak_ptr<Component>>> toStart;
+    std::vector<std::weak_ptr<Component>> waiting;
+    for (auto& weak : wentLive) {
+        auto c = weak.lock();
+        if (!c || !c->live_ || c->started_) continue;
+        std::vector<int> position = WalkPosition(*c);
+        if (position.empty())
+            waiting.push_back(weak);
+        else
+            toStart.emplace_back(std::move(position), weak);
+    }
+    wentLive = std::move(waiting);
+    std::sort(toStart.begin(), toStart.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Hooks run from here may bring more components live: those start next frame.
+    for (auto& [position, weak] : toStart) {
         auto c = weak.lock();
         if (c && c->live_ && !c->started_) Start(*c);
     }

@@ -87,3 +87,19 @@ TEST_F(EngineTest, ObjectsMadeOrDestroyedDuringTheWalkLeaveItSound) {
     EXPECT_EQ(Take(), (Lines{"second.Update"}));
     EXPECT_EQ(board->childCount(), 201);
 }
+
+TEST_F(EngineTest, ComponentsStartInTreeOrderWhateverOrderTheyWentLiveIn) {
+    GameObject* top = GameObject::Create("top");
+    GameObject* later = GameObject::Create("later");
+    Make("c", later);
+    Recorder* b = Make("b", top);
+    top->AddComponent<Recorder>("a");  // an object's own components come before its children
+    Make("deep", b->gameObject());
+    b->SetEnabled(false);
+    b->SetEnabled(true);  // live twice before the frame, started once
+    Frame();
+    Lines starts;
+    for (const std::string& line : Take())
+        if (line.ends_with(".Start")) starts.push_back(line);
+    EXPECT_EQ(starts, (Lines{"a.Start", "b.Start", "deep.Start", "c.Start"}));
+}

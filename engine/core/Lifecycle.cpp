@@ -19,16 +19,25 @@ long liveUnstarted = 0;
 std::vector<std::weak_ptr<Component>> wentLive;
 unsigned long treeGeneration = 1;
 
+// Goes up with the changes that may reorder the tree or take components out of it unseen
+// (a move, a scene load); not with those that add to it, or destroy through DestroyNow.
+unsigned long orderGeneration = 1;
+
 // The components the update phase calls, in hierarchy order: every started component of the
 // live scenes whose type has an Update, live or not (liveness is checked at the call, so that an
-// update that enables or disables another component is seen at once). Rebuilt at the start of
-// an update phase once the tree has changed; it never changes during the walk, and nothing is
-// freed before the end of the frame, so the walk holds plain pointers.
+// update that enables or disables another component is seen at once). Kept in step as
+// components start and are destroyed, and rebuilt from the tree after any other change; it never
+// changes during the walk, and nothing is freed before the end of the frame, so the walk holds
+// plain pointers.
 struct UpdateList {
     std::vector<Component*> items;
-    unsigned long builtFor = 0;  // the tree generation it was built from; 0: out of date
+    unsigned long builtFor = 0;  // the order generation it is in step with; 0: out of date
 };
 UpdateList updates;
+
+bool UpdatesInStep() {
+    return updates.builtFor == orderGeneration;
+}
 
 bool ShouldBeLive(const Component& c) {
     return c.enabled() && c.gameObject()->activeInHierarchy() && c.gameObject()->GetScene() &&
@@ -48,24 +57,55 @@ void ForEachComponent(GameObject& root, Fn&& fn) {
     }
 }
 
-// Where a walk over the live scenes (the kept objects first, then the active scene; each object's
-// components before its children) meets a component: the scene, the index at each level from
-// the root down, -1, then the component's index on its object. Empty outside those scenes.
-std::vector<int> WalkPosition(const Component& c) {
-    const GameObject* object = c.gameObject();
-    const auto& on = object->Components();
-    const auto at = std::find_if(on.begin(), on.end(), [&c](const auto& p) { return p.get() == &c; });
-    std::vector<int> position{static_cast<int>(at - on.begin()), -1};
-    for (const GameObject* o = object; o; o = o->GetParent()) position.push_back(o->GetSiblingIndex());
-    const Scene* scene = object->GetScene();
-    if (scene && scene == SceneManager::PersistentScene())
-        position.push_back(0);
-    else if (scene && scene == SceneManager::ActiveSceneOrNull())
-        position.push_back(1);
-    else
-        return {};
-    std::reverse(position.begin(), position.end());
-    return position;
+// Which live scene holds an object, in the order of a walk over them (the kept objects first);
+// -1: neither.
+int SceneRank(const GameObject& object) {
+    const Scene* scene = object.GetScene();
+    if (!scene) return -1;
+    if (scene == SceneManager::PersistentScene()) return 0;
+    if (scene == SceneManager::ActiveSceneOrNull()) return 1;
+    return -1;
+}
+
+// The objects from an object's root down to the object.
+void ChainOf(const GameObject* object, std::vector<const GameObject*>& chain) {
+    chain.clear();
+    for (; object; object = object->GetParent()) chain.push_back(object);
+    std::reverse(chain.begin(), chain.end());
+}
+
+// Whether a comes before b, two objects under one parent or two roots of one scene.
+bool SiblingBefore(const GameObject* a, const GameObject* b) {
+    const GameObject* parent = a->GetParent();
+    const auto& siblings = parent ? parent->Children() : a->GetScene()->Roots();
+    for (const auto& sibling : siblings) {
+        if (sibling.get() == a) return true;
+        if (sibling.get() == b) return false;
+    }
+    return false;
+}
+
+std::size_t IndexOn(const Component& c) {
+    const auto& on = c.gameObject()->Components();
+    return static_cast<std::size_t>(
+        std::find_if(on.begin(), on.end(), [&c](const auto& p) { return p.get() == &c; }) -
+        on.begin());
+}
+
+// Whether a walk over the live scenes, each object's components before its children, meets a
+// before b; both are in those scenes. Only the level where their paths part is searched.
+bool WalksBefore(const Component& a, const Component& b) {
+    static std::vector<const GameObject*> pathA, pathB;  // kept: no allocation per call
+    const int rankA = SceneRank(*a.gameObject()), rankB = SceneRank(*b.gameObject());
+    if (rankA != rankB) return rankA < rankB;
+    ChainOf(a.gameObject(), pathA);
+    ChainOf(b.gameObject(), pathB);
+    std::size_t i = 0;
+    while (i < pathA.size() && i < pathB.size() && pathA[i] == pathB[i]) ++i;
+    if (i == pathA.size() && i == pathB.size()) return IndexOn(a) < IndexOn(b);
+    if (i == pathA.size()) return true;  // a's object holds b's
+    if (i == pathB.size()) return false;
+    return SiblingBefore(pathA[i], pathB[i]);
 }
 }  // namespace
 
@@ -185,7 +225,9 @@ void Lifecycle::DestroyNow(GameObject& object) {
         if (c.awakened_) c.OnDestroy();
     });
     object.DetachSelf();
-    TreeChanged();
+    if (UpdatesInStep())
+        std::erase_if(updates.items, [](const Component* c) { return c->destroyed_; });
+    TreeGrew();
 }
 
 void Lifecycle::FlushDestroyed() {
@@ -211,6 +253,11 @@ void Lifecycle::ClearPending() {
 
 void Lifecycle::TreeChanged() {
     ++treeGeneration;
+    ++orderGeneration;
+}
+
+void Lifecycle::TreeGrew() {
+    ++treeGeneration;
 }
 
 unsigned long Lifecycle::TreeGeneration() {
@@ -222,29 +269,42 @@ void Lifecycle::StartPhase() {
         wentLive.clear();
         return;
     }
-    // The update list takes in what starts here.
-    TreeChanged();
+    TreeGrew();
     // Those live and not started now, in the order of a walk over the tree; the rest are
     // dropped, but for those in a scene not yet live, which wait for it.
-    std::vector<std::pair<std::vector<int>, std::weak_ptr<Component>>> toStart;
+    std::vector<std::pair<Component*, std::weak_ptr<Component>>> toStart;
     std::vector<std::weak_ptr<Component>> waiting;
     for (auto& weak : wentLive) {
         auto c = weak.lock();
         if (!c || !c->live_ || c->started_) continue;
-        std::vector<int> position = WalkPosition(*c);
-        if (position.empty())
+        if (SceneRank(*c->gameObject()) < 0)
             waiting.push_back(weak);
         else
-            toStart.emplace_back(std::move(position), weak);
+            toStart.emplace_back(c.get(), weak);
     }
     wentLive = std::move(waiting);
-    std::sort(toStart.begin(), toStart.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Nothing is freed during the frame: the plain pointers hold while sorting.
+    std::stable_sort(toStart.begin(), toStart.end(),
+                     [](const auto& a, const auto& b) { return WalksBefore(*a.first, *b.first); });
     // Hooks run from here may bring more components live: those start next frame.
-    for (auto& [position, weak] : toStart) {
+    for (auto& [raw, weak] : toStart) {
         auto c = weak.lock();
         if (c && c->live_ && !c->started_) Start(*c);
     }
+    if (!UpdatesInStep()) return;
+    for (auto& [raw, weak] : toStart) {
+        auto c = weak.lock();
+        if (c && c->started_ && !c->updateless_) InsertUpdate(*c);
+    }
+}
+
+void Lifecycle::InsertUpdate(Component& c) {
+    std::vector<Component*>& items = updates.items;
+    if (std::find(items.begin(), items.end(), &c) != items.end()) return;
+    const auto at = std::upper_bound(
+        items.begin(), items.end(), &c,
+        [](const Component* adding, const Component* item) { return WalksBefore(*adding, *item); });
+    items.insert(at, &c);
 }
 
 void Lifecycle::CollectUpdates(const GameObject& object, std::vector<Component*>& out) {
@@ -259,11 +319,11 @@ void Lifecycle::RebuildUpdates() {
         if (!s) continue;
         for (const auto& root : s->Roots()) CollectUpdates(*root, updates.items);
     }
-    updates.builtFor = treeGeneration;
+    updates.builtFor = orderGeneration;
 }
 
 void Lifecycle::UpdatePhase() {
-    if (updates.builtFor != treeGeneration) RebuildUpdates();
+    if (!UpdatesInStep()) RebuildUpdates();
     const std::vector<Component*>& items = updates.items;
     bool prune = false;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -273,7 +333,8 @@ void Lifecycle::UpdatePhase() {
         c->Update();
         prune = prune || c->updateless_;
     }
-    if (prune) updates.builtFor = 0;
+    if (prune && UpdatesInStep())
+        std::erase_if(updates.items, [](const Component* c) { return c->updateless_; });
 }
 
 }  // namespace engine

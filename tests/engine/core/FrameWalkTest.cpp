@@ -103,3 +103,25 @@ TEST_F(EngineTest, ComponentsStartInTreeOrderWhateverOrderTheyWentLiveIn) {
         if (line.ends_with(".Start")) starts.push_back(line);
     EXPECT_EQ(starts, (Lines{"a.Start", "b.Start", "deep.Start", "c.Start"}));
 }
+
+TEST_F(EngineTest, UpdatesFollowTheTreeAsComponentsStartAndObjectsGoOrMove) {
+    Recorder* a = Make("a");
+    GameObject* middle = GameObject::Create("middle");
+    Recorder* c = Make("c");
+    Frame();
+    Take();
+    Make("b", middle);
+    Make("a1", a->gameObject());
+    Frame();  // they start here and update from the next frame
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "a1.Update", "b.Update", "c.Update"}));
+    GameObject::Destroy(a->gameObject());
+    Frame();
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"b.Update", "c.Update"}));
+    middle->SetParent(c->gameObject());
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"c.Update", "b.Update"}));
+}

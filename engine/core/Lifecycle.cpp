@@ -96,10 +96,10 @@ std::size_t IndexOn(const Component& c) {
 // before b; both are in those scenes. Only the level where their paths part is searched.
 bool WalksBefore(const Component& a, const Component& b) {
     static std::vector<const GameObject*> pathA, pathB;  // kept: no allocation per call
-    const int rankA = SceneRank(*a.gameObject()), rankB = SceneRank(*b.gameObject());
-    if (rankA != rankB) return rankA < rankB;
     ChainOf(a.gameObject(), pathA);
     ChainOf(b.gameObject(), pathB);
+    const int rankA = SceneRank(*pathA.front()), rankB = SceneRank(*pathB.front());
+    if (rankA != rankB) return rankA < rankB;
     std::size_t i = 0;
     while (i < pathA.size() && i < pathB.size() && pathA[i] == pathB[i]) ++i;
     if (i == pathA.size() && i == pathB.size()) return IndexOn(a) < IndexOn(b);
@@ -283,28 +283,40 @@ void Lifecycle::StartPhase() {
             toStart.emplace_back(c.get(), weak);
     }
     wentLive = std::move(waiting);
-    // Nothing is freed during the frame: the plain pointers hold while sorting.
-    std::stable_sort(toStart.begin(), toStart.end(),
-                     [](const auto& a, const auto& b) { return WalksBefore(*a.first, *b.first); });
+    // Nothing is freed during the frame: the plain pointers hold while sorting. Components mostly
+    // go live in the order of the walk already.
+    const auto before = [](const auto& a, const auto& b) {
+        return WalksBefore(*a.first, *b.first);
+    };
+    if (!std::is_sorted(toStart.begin(), toStart.end(), before))
+        std::stable_sort(toStart.begin(), toStart.end(), before);
     // Hooks run from here may bring more components live: those start next frame.
     for (auto& [raw, weak] : toStart) {
         auto c = weak.lock();
         if (c && c->live_ && !c->started_) Start(*c);
     }
     if (!UpdatesInStep()) return;
+    std::size_t from = 0;
     for (auto& [raw, weak] : toStart) {
         auto c = weak.lock();
-        if (c && c->started_ && !c->updateless_) InsertUpdate(*c);
+        if (c && c->started_ && !c->updateless_) from = InsertUpdate(*c, from);
     }
 }
 
-void Lifecycle::InsertUpdate(Component& c) {
+// Puts a started component in the update list at its place in the walk, which is at or after
+// `from` (the components go in in walk order); returns the place after it.
+std::size_t Lifecycle::InsertUpdate(Component& c, std::size_t from) {
     std::vector<Component*>& items = updates.items;
-    if (std::find(items.begin(), items.end(), &c) != items.end()) return;
-    const auto at = std::upper_bound(
-        items.begin(), items.end(), &c,
-        [](const Component* adding, const Component* item) { return WalksBefore(*adding, *item); });
-    items.insert(at, &c);
+    if (std::find(items.begin(), items.end(), &c) != items.end()) return from;
+    const auto walksBefore = [](const Component* adding, const Component* item) {
+        return WalksBefore(*adding, *item);
+    };
+    // Most often it goes straight after the one put in before it.
+    auto at = items.begin() + static_cast<std::ptrdiff_t>(from);
+    if (at != items.end() && !walksBefore(&c, *at))
+        at = std::upper_bound(at + 1, items.end(), &c, walksBefore);
+    const auto put = items.insert(at, &c);  // may move the storage: measure from after
+    return static_cast<std::size_t>(put - items.begin()) + 1;
 }
 
 void Lifecycle::CollectUpdates(const GameObject& object, std::vector<Component*>& out) {

@@ -50,7 +50,7 @@ class Lifecycle {
 
   private:
     static void RebuildUpdates();
-    static void InsertUpdate(Component& c);
+    static std::size_t InsertUpdate(Component& c, std::size_t from);
     static void CollectUpdates(const GameObject& object, std::vector<Component*>& out);
 };
 

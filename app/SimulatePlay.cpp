@@ -41,6 +41,13 @@ void CrashIfAsked(std::uint64_t seed) {
     if (asked && std::to_string(seed) == asked) std::abort();
 }
 
+// Tests have the shared process die once it has sent this many endings, to see that the parent
+// plays the games left.
+void CrashSharedIfAsked(std::size_t sent) {
+    const char* asked = std::getenv("AQAR_SIMULATE_CRASH_SHARED");
+    if (asked && std::to_string(sent) == asked) std::abort();
+}
+
 bool WriteAll(int fd, const std::string& text) {
     std::size_t at = 0;
     while (at < text.size()) {
@@ -258,8 +265,11 @@ void ForkGamesHere(SharedStart& shared) {
     alarm(0);
     std::vector<std::size_t> all(shared.games.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
-    const Ended send = [&shared](std::size_t index, int status, std::string text) {
+    std::size_t sent = 0;
+    CrashSharedIfAsked(sent);
+    const Ended send = [&shared, &sent](std::size_t index, int status, std::string text) {
         if (!Send(shared.out, index, status, text)) _exit(1);
+        CrashSharedIfAsked(++sent);
     };
     bool ok = false;
     shared.game = PlayAll(shared.plan, all, send, &ok);

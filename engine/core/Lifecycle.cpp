@@ -94,10 +94,27 @@ std::size_t IndexOn(const Component& c) {
 
 // Whether a walk over the live scenes, each object's components before its children, meets a
 // before b; both are in those scenes. Only the level where their paths part is searched.
+// An object's chain as last made, kept while the tree has not changed: a search compares one
+// component with many, and an object's components with each other.
+struct PathMemo {
+    const GameObject* of = nullptr;
+    unsigned long generation = 0;
+    std::vector<const GameObject*> objects;
+
+    const std::vector<const GameObject*>& Of(const GameObject* object) {
+        if (object != of || generation != treeGeneration) {
+            ChainOf(object, objects);
+            of = object;
+            generation = treeGeneration;
+        }
+        return objects;
+    }
+};
+
 bool WalksBefore(const Component& a, const Component& b) {
-    static std::vector<const GameObject*> pathA, pathB;  // kept: no allocation per call
-    ChainOf(a.gameObject(), pathA);
-    ChainOf(b.gameObject(), pathB);
+    static PathMemo memoA, memoB;
+    const std::vector<const GameObject*>& pathA = memoA.Of(a.gameObject());
+    const std::vector<const GameObject*>& pathB = memoB.Of(b.gameObject());
     const int rankA = SceneRank(*pathA.front()), rankB = SceneRank(*pathB.front());
     if (rankA != rankB) return rankA < rankB;
     std::size_t i = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// `aqar simulate`: many computer-only games, each in a process of its own forked from a
-// parent that has loaded the content once, several at a time. A game plays exactly as
+// `aqar simulate`: many computer-only games, each in a process of its own forked from one
+// that has loaded the content and built the board once, several at a time. A game plays exactly as
 // `aqar --headless --seats ... --dice ... --seed S` plays it, with the presentation waits
 // taking no time; a game that crashes or hangs costs only its own row.
 

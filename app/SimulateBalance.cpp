@@ -50,8 +50,10 @@ std::unique_ptr<StatsCollector> CollectGame(const std::string& seats, std::uint6
     return std::make_unique<StatsCollector>(seats, seed);
 }
 
-std::string StatsLine(const StatsCollector& collector, int turns, int winnerSeat) {
+std::string StatsLine(const StatsCollector& collector, std::uint64_t seed, int turns,
+                      int winnerSeat) {
     GameStats stats = collector.stats();
+    stats.seed = seed;
     stats.turns = turns;
     stats.winnerSeat = winnerSeat;
     return nlohmann::json(stats).dump();

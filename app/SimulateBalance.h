@@ -35,8 +35,10 @@ bool CheckBalanceOptions(const BalanceOptions& options, std::optional<BoardConte
 
 // In a game's process, before the board scene loads: the collector of that game.
 std::unique_ptr<StatsCollector> CollectGame(const std::string& seats, std::uint64_t seed);
-// The counts of a finished game as one line of JSON, with the run's own count of turns.
-std::string StatsLine(const StatsCollector& collector, int turns, int winnerSeat);
+// The counts of a finished game as one line of JSON, with its seed and the run's own count of
+// turns.
+std::string StatsLine(const StatsCollector& collector, std::uint64_t seed, int turns,
+                      int winnerSeat);
 std::optional<GameStats> ParseStatsLine(const std::string& line);
 
 // One simulated run for the report: its content folder (none: the built-in board), the content

@@ -60,7 +60,8 @@ SoundSession::SoundSession(bool muteThisRun, std::string settingsPath) {
     engine::Engine::AddSystem("settings", engine::FramePhase::DRAW, [] {
         if (Keeper()) Keeper()->Step(engine::Time::unscaledTime());
     });
-    SoundBank::Load();
+    // Made while the window opens; the director takes them when the game starts.
+    SoundBank::MakeAhead();
     OpenDevice();
 }
 

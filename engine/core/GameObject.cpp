@@ -24,7 +24,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         raw->scene_ = scene;
         scene->roots_.push_back(std::move(object));
     }
-    Lifecycle::TreeChanged();
+    Lifecycle::TreeGrew();
     return raw;
 }
 
@@ -146,7 +146,7 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(component);
-    Lifecycle::TreeChanged();
+    Lifecycle::TreeGrew();
     if (destroyed_) {
         component->destroyed_ = true;
         return;

@@ -14,18 +14,30 @@ Scene* buildTarget = nullptr;
 std::vector<std::weak_ptr<GameObject>> destroyQueue;
 // Components that are live and have not started: the start phase has work only while some are.
 long liveUnstarted = 0;
+// Every component that went live before it started, since the last start phase (some may have
+// gone out again, or come twice): the start phase looks at these, not at the whole tree.
+std::vector<std::weak_ptr<Component>> wentLive;
 unsigned long treeGeneration = 1;
+
+// Goes up with the changes that may reorder the tree or take components out of it unseen
+// (a move, a scene load); not with those that add to it, or destroy through DestroyNow.
+unsigned long orderGeneration = 1;
 
 // The components the update phase calls, in hierarchy order: every started component of the
 // live scenes whose type has an Update, live or not (liveness is checked at the call, so that an
-// update that enables or disables another component is seen at once). Rebuilt at the start of
-// an update phase once the tree has changed; it never changes during the walk, and nothing is
-// freed before the end of the frame, so the walk holds plain pointers.
+// update that enables or disables another component is seen at once). Kept in step as
+// components start and are destroyed, and rebuilt from the tree after any other change; it never
+// changes during the walk, and nothing is freed before the end of the frame, so the walk holds
+// plain pointers.
 struct UpdateList {
     std::vector<Component*> items;
-    unsigned long builtFor = 0;  // the tree generation it was built from; 0: out of date
+    unsigned long builtFor = 0;  // the order generation it is in step with; 0: out of date
 };
 UpdateList updates;
+
+bool UpdatesInStep() {
+    return updates.builtFor == orderGeneration;
+}
 
 bool ShouldBeLive(const Component& c) {
     return c.enabled() && c.gameObject()->activeInHierarchy() && c.gameObject()->GetScene() &&
@@ -45,14 +57,72 @@ void ForEachComponent(GameObject& root, Fn&& fn) {
     }
 }
 
-// Live roots in hierarchy order: the kept objects first, then the active scene.
-std::vector<std::shared_ptr<GameObject>> LiveRoots() {
-    std::vector<std::shared_ptr<GameObject>> roots;
-    for (Scene* s : {SceneManager::PersistentScene(), SceneManager::ActiveSceneOrNull()}) {
-        if (!s) continue;
-        roots.insert(roots.end(), s->Roots().begin(), s->Roots().end());
+// Which live scene holds an object, in the order of a walk over them (the kept objects first);
+// -1: neither.
+int SceneRank(const GameObject& object) {
+    const Scene* scene = object.GetScene();
+    if (!scene) return -1;
+    if (scene == SceneManager::PersistentScene()) return 0;
+    if (scene == SceneManager::ActiveSceneOrNull()) return 1;
+    return -1;
+}
+
+// The objects from an object's root down to the object.
+void ChainOf(const GameObject* object, std::vector<const GameObject*>& chain) {
+    chain.clear();
+    for (; object; object = object->GetParent()) chain.push_back(object);
+    std::reverse(chain.begin(), chain.end());
+}
+
+// Whether a comes before b, two objects under one parent or two roots of one scene.
+bool SiblingBefore(const GameObject* a, const GameObject* b) {
+    const GameObject* parent = a->GetParent();
+    const auto& siblings = parent ? parent->Children() : a->GetScene()->Roots();
+    for (const auto& sibling : siblings) {
+        if (sibling.get() == a) return true;
+        if (sibling.get() == b) return false;
     }
-    return roots;
+    return false;
+}
+
+std::size_t IndexOn(const Component& c) {
+    const auto& on = c.gameObject()->Components();
+    return static_cast<std::size_t>(
+        std::find_if(on.begin(), on.end(), [&c](const auto& p) { return p.get() == &c; }) -
+        on.begin());
+}
+
+// Whether a walk over the live scenes, each object's components before its children, meets a
+// before b; both are in those scenes. Only the level where their paths part is searched.
+// An object's chain as last made, kept while the tree has not changed: a search compares one
+// component with many, and an object's components with each other.
+struct PathMemo {
+    const GameObject* of = nullptr;
+    unsigned long generation = 0;
+    std::vector<const GameObject*> objects;
+
+    const std::vector<const GameObject*>& Of(const GameObject* object) {
+        if (object != of || generation != treeGeneration) {
+            ChainOf(object, objects);
+            of = object;
+            generation = treeGeneration;
+        }
+        return objects;
+    }
+};
+
+bool WalksBefore(const Component& a, const Component& b) {
+    static PathMemo memoA, memoB;
+    const std::vector<const GameObject*>& pathA = memoA.Of(a.gameObject());
+    const std::vector<const GameObject*>& pathB = memoB.Of(b.gameObject());
+    const int rankA = SceneRank(*pathA.front()), rankB = SceneRank(*pathB.front());
+    if (rankA != rankB) return rankA < rankB;
+    std::size_t i = 0;
+    while (i < pathA.size() && i < pathB.size() && pathA[i] == pathB[i]) ++i;
+    if (i == pathA.size() && i == pathB.size()) return IndexOn(a) < IndexOn(b);
+    if (i == pathA.size()) return true;  // a's object holds b's
+    if (i == pathB.size()) return false;
+    return SiblingBefore(pathA[i], pathB[i]);
 }
 }  // namespace
 
@@ -66,7 +136,10 @@ void Lifecycle::Activate(Component& c) {
     }
     if (!c.live_ && ShouldBeLive(c)) {
         c.live_ = true;
-        if (!c.started_) ++liveUnstarted;
+        if (!c.started_) {
+            ++liveUnstarted;
+            wentLive.push_back(c.weak_from_this());
+        }
         c.OnEnable();
     }
 }
@@ -169,7 +242,9 @@ void Lifecycle::DestroyNow(GameObject& object) {
         if (c.awakened_) c.OnDestroy();
     });
     object.DetachSelf();
-    TreeChanged();
+    if (UpdatesInStep())
+        std::erase_if(updates.items, [](const Component* c) { return c->destroyed_; });
+    TreeGrew();
 }
 
 void Lifecycle::FlushDestroyed() {
@@ -188,11 +263,17 @@ void Lifecycle::ClearPending() {
     batchDepth = 0;
     buildTarget = nullptr;
     liveUnstarted = 0;
+    wentLive.clear();
     updates = UpdateList{};
     TreeChanged();
 }
 
 void Lifecycle::TreeChanged() {
+    ++treeGeneration;
+    ++orderGeneration;
+}
+
+void Lifecycle::TreeGrew() {
     ++treeGeneration;
 }
 
@@ -201,18 +282,58 @@ unsigned long Lifecycle::TreeGeneration() {
 }
 
 void Lifecycle::StartPhase() {
-    if (liveUnstarted == 0) return;
-    // The update list takes in what starts here.
-    TreeChanged();
-    std::vector<std::weak_ptr<Component>> toStart;
-    for (auto& root : LiveRoots())
-        ForEachComponent(*root, [&](Component& c) {
-            if (c.live_ && !c.started_) toStart.push_back(c.weak_from_this());
-        });
-    for (auto& weak : toStart) {
+    if (liveUnstarted == 0) {
+        wentLive.clear();
+        return;
+    }
+    TreeGrew();
+    // Those live and not started now, in the order of a walk over the tree; the rest are
+    // dropped, but for those in a scene not yet live, which wait for it.
+    std::vector<std::pair<Component*, std::weak_ptr<Component>>> toStart;
+    std::vector<std::weak_ptr<Component>> waiting;
+    for (auto& weak : wentLive) {
+        auto c = weak.lock();
+        if (!c || !c->live_ || c->started_) continue;
+        if (SceneRank(*c->gameObject()) < 0)
+            waiting.push_back(weak);
+        else
+            toStart.emplace_back(c.get(), weak);
+    }
+    wentLive = std::move(waiting);
+    // Nothing is freed during the frame: the plain pointers hold while sorting. Components mostly
+    // go live in the order of the walk already.
+    const auto before = [](const auto& a, const auto& b) {
+        return WalksBefore(*a.first, *b.first);
+    };
+    if (!std::is_sorted(toStart.begin(), toStart.end(), before))
+        std::stable_sort(toStart.begin(), toStart.end(), before);
+    // Hooks run from here may bring more components live: those start next frame.
+    for (auto& [raw, weak] : toStart) {
         auto c = weak.lock();
         if (c && c->live_ && !c->started_) Start(*c);
     }
+    if (!UpdatesInStep()) return;
+    std::size_t from = 0;
+    for (auto& [raw, weak] : toStart) {
+        auto c = weak.lock();
+        if (c && c->started_ && !c->updateless_) from = InsertUpdate(*c, from);
+    }
+}
+
+// Puts a started component in the update list at its place in the walk, which is at or after
+// `from` (the components go in in walk order); returns the place after it.
+std::size_t Lifecycle::InsertUpdate(Component& c, std::size_t from) {
+    std::vector<Component*>& items = updates.items;
+    if (std::find(items.begin(), items.end(), &c) != items.end()) return from;
+    const auto walksBefore = [](const Component* adding, const Component* item) {
+        return WalksBefore(*adding, *item);
+    };
+    // Most often it goes straight after the one put in before it.
+    auto at = items.begin() + static_cast<std::ptrdiff_t>(from);
+    if (at != items.end() && !walksBefore(&c, *at))
+        at = std::upper_bound(at + 1, items.end(), &c, walksBefore);
+    const auto put = items.insert(at, &c);  // may move the storage: measure from after
+    return static_cast<std::size_t>(put - items.begin()) + 1;
 }
 
 void Lifecycle::CollectUpdates(const GameObject& object, std::vector<Component*>& out) {
@@ -227,11 +348,11 @@ void Lifecycle::RebuildUpdates() {
         if (!s) continue;
         for (const auto& root : s->Roots()) CollectUpdates(*root, updates.items);
     }
-    updates.builtFor = treeGeneration;
+    updates.builtFor = orderGeneration;
 }
 
 void Lifecycle::UpdatePhase() {
-    if (updates.builtFor != treeGeneration) RebuildUpdates();
+    if (!UpdatesInStep()) RebuildUpdates();
     const std::vector<Component*>& items = updates.items;
     bool prune = false;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -241,7 +362,8 @@ void Lifecycle::UpdatePhase() {
         c->Update();
         prune = prune || c->updateless_;
     }
-    if (prune) updates.builtFor = 0;
+    if (prune && UpdatesInStep())
+        std::erase_if(updates.items, [](const Component* c) { return c->updateless_; });
 }
 
 }  // namespace engine

@@ -42,12 +42,15 @@ class Lifecycle {
     // Objects or components were added, moved or removed. The count goes up with each such
     // change, so a cache built over the tree can tell that it is out of date.
     static void TreeChanged();
+    // Objects or components were added, which keeps the order of what was there.
+    static void TreeGrew();
     static unsigned long TreeGeneration();
 
     static void Start(Component& c);
 
   private:
     static void RebuildUpdates();
+    static std::size_t InsertUpdate(Component& c, std::size_t from);
     static void CollectUpdates(const GameObject& object, std::vector<Component*>& out);
 };
 

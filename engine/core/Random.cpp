@@ -5,10 +5,17 @@
 namespace engine {
 namespace {
 std::uint64_t currentSeed = 1;
-}
+std::function<void()> beforeNextUse;
+}  // namespace
 
 std::mt19937_64& Random::Engine() {
     static std::mt19937_64 engine(currentSeed);
+    if (beforeNextUse) {
+        // Cleared first: the hook may seed the generator itself.
+        const std::function<void()> hook = std::move(beforeNextUse);
+        beforeNextUse = nullptr;
+        hook();
+    }
     return engine;
 }
 
@@ -63,6 +70,10 @@ bool Random::SetState(const std::string& text) {
 
 void Random::SetSeed(std::uint64_t seed) {
     currentSeed = seed;
+}
+
+void Random::BeforeNextUse(std::function<void()> hook) {
+    beforeNextUse = std::move(hook);
 }
 
 }  // namespace engine

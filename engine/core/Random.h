@@ -2,6 +2,7 @@
 // Run-wide pseudo-random numbers from one seed, the same sequence on every run with that seed.
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -22,6 +23,9 @@ class Random {
     static std::string State();
     static bool SetState(const std::string& text);
     static void SetSeed(std::uint64_t seed);
+    // Calls `hook` once, just before the generator is next drawn from or read (Seed() aside):
+    // the point from which a run starts to depend on its seed.
+    static void BeforeNextUse(std::function<void()> hook);
 
   private:
     static std::mt19937_64& Engine();

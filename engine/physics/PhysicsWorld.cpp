@@ -151,9 +151,21 @@ void PhysicsWorld::SetPassQuietSteps(bool on) {
     passQuietSteps = on;
 }
 
+namespace {
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms, about 4 MB
+// cleared when a world is made; a board's few bodies use a few dozen, and past the pool
+// Bullet takes memory from the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+}  // namespace
+
 PhysicsWorld::PhysicsWorld(Scene* scene)
     : scene_(scene),
-      config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      config_(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -1,6 +1,7 @@
 #include "game/sound/SoundBank.h"
 
 #include <array>
+#include <future>
 
 #include "game/sound/SoundDesign.h"
 
@@ -9,7 +10,10 @@ namespace aqar {
 namespace {
 constexpr std::size_t kKinds = kAllSounds.size();
 
+using Clips = std::array<std::vector<engine::AudioClip>, kKinds>;
+
 struct Bank {
+    std::future<Clips> ahead;
     std::array<std::vector<int>, kKinds> variants;
     std::array<long, kKinds> requested{};
     std::array<std::size_t, kKinds> next{};
@@ -24,6 +28,12 @@ std::size_t Index(SoundKind kind) {
     return static_cast<std::size_t>(kind);
 }
 
+Clips MakeAll() {
+    Clips clips;
+    for (SoundKind kind : kAllSounds) clips[Index(kind)] = SoundDesign::Make(kind);
+    return clips;
+}
+
 // Audio forgets its clips when tests clear it; the bank then makes them again.
 bool InAudio() {
     for (SoundKind kind : kAllSounds) {
@@ -36,12 +46,19 @@ bool InAudio() {
 }
 }  // namespace
 
+void SoundBank::MakeAhead() {
+    if (B().ahead.valid() || InAudio()) return;
+    // The synthesis is plain arithmetic on its own buffers: it shares nothing with the game.
+    B().ahead = std::async(std::launch::async, MakeAll);
+}
+
 void SoundBank::Load() {
     if (InAudio()) return;
+    Clips clips = B().ahead.valid() ? B().ahead.get() : MakeAll();
     for (SoundKind kind : kAllSounds) {
         std::vector<int>& ids = B().variants[Index(kind)];
         ids.clear();
-        for (engine::AudioClip& clip : SoundDesign::Make(kind))
+        for (engine::AudioClip& clip : clips[Index(kind)])
             ids.push_back(engine::Audio::AddClip(std::move(clip)));
     }
 }

@@ -12,7 +12,10 @@ namespace aqar {
 
 class SoundBank {
   public:
-    // Makes the sounds and adds them to Audio, unless they are there already.
+    // Starts making the sounds on a thread of their own; Load then waits for them.
+    static void MakeAhead();
+    // Makes the sounds (or takes those made ahead) and adds them to Audio, unless they are
+    // there already.
     static void Load();
     // A sound at a volume of 0 to 1, its variants in turn. Loads the bank on first use.
     static void Play(SoundKind kind, float volume = 1.0f);

@@ -30,6 +30,9 @@ class FixArabicText : public engine::Component {
 
   protected:
     void Awake() override;
+
+  private:
+    static std::string ShapeToWidthNow(std::string_view logical, float maxWidth, float fontSize);
 };
 
 }  // namespace aqar

@@ -105,6 +105,19 @@ TEST(Simulate, TheSameSeedGivesTheSameRowInAnotherRun) {
     }
 }
 
+// Games forked where the shared process reached its first draw play as games played from the
+// start in a process of their own, which is what the parent does when that process dies.
+TEST(Simulate, WhenTheSharedStartDiesTheParentPlaysTheGamesLeftAlike) {
+    const json shared = Simulate("--games 8 --seed 30 --jobs 2");
+    ASSERT_EQ(shared["rows"].size(), 8u);
+    // At once, and after three games came back; other job counts keep their files apart.
+    for (const auto& [diesAfter, jobs] : {std::pair{"0", "3"}, std::pair{"3", "4"}}) {
+        const json alone = Simulate(std::string("--games 8 --seed 30 --jobs ") + jobs, 0,
+                                    std::string("AQAR_SIMULATE_CRASH_SHARED=") + diesAfter);
+        EXPECT_EQ(shared["rows"], alone["rows"]) << "dies after " << diesAfter << " games";
+    }
+}
+
 // The trace of a replay: the winner, the turns and the order of bankruptcies by seat.
 struct Replay {
     int winnerSeat = -1;

@@ -37,6 +37,7 @@ int WindowLoop::Run(int maxFrames, const std::string& screenshotPath, std::strin
         const bool scene = Camera::main() != nullptr;  // not the empty frame before a load
         Engine::Frame(delta);
         const bool drawn = renderer_.framesRendered() != drawnBefore;
+        if (!scene && Camera::main()) renderer_.Prime();  // a scene loaded at this frame's end
 
         if (capture) {
             // Writing the picture is not part of the frame's cost.

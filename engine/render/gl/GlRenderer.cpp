@@ -109,6 +109,25 @@ bool GlRenderer::Render() {
     return true;
 }
 
+void GlRenderer::Prime() {
+    Camera* camera = Camera::main();
+    if (!camera || viewport_.x <= 0 || viewport_.y <= 0) return;
+    camera->SetScreenSize(viewport_.x, viewport_.y);
+    const RenderList list = RenderList::Collect(*camera);
+    const bool shadows = list.lighting.shadows && options_.shadowMapSize > 0;
+    const glm::mat4 lightMatrix =
+        shadows ? ShadowBox::LightMatrix(list, *camera, shadowMap_->size()) : glm::mat4(1.0f);
+    target_->Begin(viewport_);
+    glViewport(0, 0, viewport_.x, viewport_.y);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawOpaque(list, lightMatrix, shadows);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glFlush();  // the driver's threads draw it while the next frame is made
+    redraw_ = true;
+}
+
 void GlRenderer::SetSceneUniforms(const RenderList& list, const glm::mat4& lightMatrix,
                                   bool shadows) {
     GlShader& s = *meshShader_;
@@ -130,6 +149,17 @@ void GlRenderer::SetSceneUniforms(const RenderList& list, const glm::mat4& light
 }
 
 void GlRenderer::DrawScene(const RenderList& list, const glm::mat4& lightMatrix, bool shadows) {
+    DrawOpaque(list, lightMatrix, shadows);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawTransparent(list.transparent);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawOpaque(const RenderList& list, const glm::mat4& lightMatrix, bool shadows) {
     viewMirrored_ = Mirrors(list.view);
     SetSceneUniforms(list, lightMatrix, shadows);
     glEnable(GL_DEPTH_TEST);
@@ -138,14 +168,6 @@ void GlRenderer::DrawScene(const RenderList& list, const glm::mat4& lightMatrix,
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     for (const DrawItem& item : list.opaque) DrawMesh(item);
-
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    DrawTransparent(list.transparent);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindVertexArray(0);
 }
 
 void GlRenderer::DrawTransparent(const std::vector<DrawItem>& items) {

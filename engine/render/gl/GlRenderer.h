@@ -56,6 +56,11 @@ class GlRenderer : public Renderer {
     glm::ivec2 viewport() const { return viewport_; }
     bool Render() override;
     void RequestRedraw() override { redraw_ = true; }
+    // Draws the scene's opaque meshes once where nobody sees it, so that part of the driver's
+    // work for a scene's first draw (compiling shader variants, uploading meshes) falls on this
+    // frame rather than the one that shows the scene, which keeps the rest (shadows, labels,
+    // the UI); the next Render draws in full.
+    void Prime();
 
     GlTextureCache& textures() { return *textures_; }
     const GlMeshCache& meshes() const { return meshes_; }
@@ -68,6 +73,7 @@ class GlRenderer : public Renderer {
     GlRenderer(const Options& options, std::unique_ptr<GlShader> mesh, std::unique_ptr<GlUiPass> ui,
                std::unique_ptr<GlShadowMap> shadows);
     void DrawScene(const RenderList& list, const glm::mat4& lightMatrix, bool shadows);
+    void DrawOpaque(const RenderList& list, const glm::mat4& lightMatrix, bool shadows);
     void SetSceneUniforms(const RenderList& list, const glm::mat4& lightMatrix, bool shadows);
     void DrawMesh(const DrawItem& item);
     void DrawSprite(const DrawItem& item);

@@ -198,3 +198,23 @@ TEST_F(MainSceneRender, DimmingFlippingAndOwningShowOnTheSquare) {
                                                  ownerColor));
     EXPECT_LT(closest, 0.12f) << "the owner's marker is drawn in the owner's colour";
 }
+
+TEST_F(MainSceneRender, APrimedSceneDrawsThePictureItWouldHaveDrawn) {
+    for (int samples : {1, 4}) {
+        engine::Engine::Reset();
+        testing_gl::GlTestWindow gl(samples);
+        AQAR_REQUIRE_GL(gl);
+        ASSERT_TRUE(Load(gl));
+        gl.Frame();
+        // The same state drawn twice, once after a prime: no frame runs between.
+        const glm::ivec2 size = gl.window->drawableSize();
+        gl.renderer->RequestRedraw();
+        ASSERT_TRUE(gl.renderer->Render());
+        const SpriteImage plain = engine::Screenshot::Capture(size);
+        gl.renderer->Prime();
+        EXPECT_TRUE(gl.renderer->Render()) << "a prime leaves the next frame to draw";
+        const SpriteImage primed = engine::Screenshot::Capture(size);
+        ASSERT_TRUE(plain.valid() && primed.valid());
+        EXPECT_TRUE(plain.rgba == primed.rgba) << samples << " samples";
+    }
+}

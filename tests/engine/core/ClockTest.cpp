@@ -82,6 +82,27 @@ TEST(Random, OneSeedGivesOneSequenceInTheHalfOpenRange) {
     }
 }
 
+TEST(Random, TheHookBeforeTheNextUseRunsOnceAndMayReseed) {
+    engine::Random::InitState(7);
+    std::vector<int> seven;
+    for (int i = 0; i < 5; ++i) seven.push_back(engine::Random::Range(0, 1000));
+    engine::Random::InitState(3);
+    int calls = 0;
+    engine::Random::BeforeNextUse([&calls] {
+        ++calls;
+        engine::Random::InitState(7);
+    });
+    EXPECT_EQ(engine::Random::Seed(), 3u) << "reading the seed is no use of the generator";
+    EXPECT_EQ(calls, 0);
+    std::vector<int> drawn;
+    for (int i = 0; i < 5; ++i) drawn.push_back(engine::Random::Range(0, 1000));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(drawn, seven) << "the first draw already comes from the hook's seed";
+    engine::Random::BeforeNextUse([&calls] { ++calls; });
+    engine::Random::State();
+    EXPECT_EQ(calls, 2) << "reading the state is a use";
+}
+
 TEST(Log, CaptureSeesEveryLineWhileAlive) {
     engine::Log::SetPrinting(false);
     {

@@ -89,3 +89,41 @@ TEST_F(FrameWalk, ObjectsMadeOrDestroyedDuringTheWalkLeaveItSound) {
     EXPECT_EQ(Take(), (Lines{"second.Update"}));
     EXPECT_EQ(board->childCount(), 201);
 }
+
+TEST_F(EngineTest, ComponentsStartInTreeOrderWhateverOrderTheyWentLiveIn) {
+    GameObject* top = GameObject::Create("top");
+    GameObject* later = GameObject::Create("later");
+    Make("c", later);
+    Recorder* b = Make("b", top);
+    top->AddComponent<Recorder>("a");  // an object's own components come before its children
+    Make("deep", b->gameObject());
+    b->SetEnabled(false);
+    b->SetEnabled(true);  // live twice before the frame, started once
+    Frame();
+    Lines starts;
+    for (const std::string& line : Take())
+        if (line.ends_with(".Start")) starts.push_back(line);
+    EXPECT_EQ(starts, (Lines{"a.Start", "b.Start", "deep.Start", "c.Start"}));
+}
+
+TEST_F(EngineTest, UpdatesFollowTheTreeAsComponentsStartAndObjectsGoOrMove) {
+    Recorder* a = Make("a");
+    GameObject* middle = GameObject::Create("middle");
+    Recorder* c = Make("c");
+    Frame();
+    Take();
+    Make("b", middle);
+    Make("a1", a->gameObject());
+    Frame();  // they start here and update from the next frame
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "a1.Update", "b.Update", "c.Update"}));
+    GameObject::Destroy(a->gameObject());
+    Frame();
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"b.Update", "c.Update"}));
+    middle->SetParent(c->gameObject());
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"c.Update", "b.Update"}));
+}

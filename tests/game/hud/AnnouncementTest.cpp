@@ -165,3 +165,20 @@ TEST_F(Announcements, FixedCaptionsAreShapedOnceAtCreation) {
     // Shaping is not idempotent, so a second pass would show here.
     EXPECT_NE(caption->text, engine::ArabicShaper::Shape(caption->text));
 }
+
+TEST(FixArabicText, AShapedTextHeldForLaterIsTheTextShapedForItsOwnWidthAndSize) {
+    using aqar::FixArabicText;
+    const std::string text = "للمرور من النادي ادفع رسوم التذكرة او رسوم الاشتراك";
+    const std::string wide = FixArabicText::ShapeToWidth(text, 400.0f, 20.0f);
+    const std::string narrow = FixArabicText::ShapeToWidth(text, 120.0f, 20.0f);
+    const std::string large = FixArabicText::ShapeToWidth(text, 400.0f, 60.0f);
+    EXPECT_NE(wide, narrow);
+    EXPECT_NE(wide, large);
+    EXPECT_EQ(FixArabicText::Shape(text), engine::ArabicShaper::Shape(text));
+    // Enough other texts to empty the held ones more than once.
+    for (int i = 0; i < 5000; ++i) FixArabicText::Shape("رصيد " + std::to_string(i));
+    EXPECT_EQ(FixArabicText::ShapeToWidth(text, 120.0f, 20.0f), narrow);
+    EXPECT_EQ(FixArabicText::ShapeToWidth(text, 400.0f, 20.0f), wide);
+    EXPECT_EQ(FixArabicText::Shape("رصيد 4999"), engine::ArabicShaper::Shape("رصيد 4999"));
+    EXPECT_EQ(FixArabicText::Shape(text), engine::ArabicShaper::Shape(text));
+}

@@ -58,6 +58,22 @@ TEST_F(SoundTableTest, EveryCueHasASoundWithClipsAndEverySoundHasACue) {
     }
 }
 
+TEST_F(SoundTableTest, SoundsMadeAheadOnAThreadAreTheSoundsMadeInPlace) {
+    SoundBank::Load();
+    std::vector<engine::AudioClip> inPlace;
+    for (int i = 0; i < engine::Audio::clipCount(); ++i) inPlace.push_back(*engine::Audio::Clip(i));
+    engine::Audio::Clear();
+    SoundBank::MakeAhead();
+    SoundBank::MakeAhead();  // a second call while the first works changes nothing
+    SoundBank::Load();
+    ASSERT_EQ(engine::Audio::clipCount(), static_cast<int>(inPlace.size()));
+    for (int i = 0; i < engine::Audio::clipCount(); ++i) {
+        const engine::AudioClip* clip = engine::Audio::Clip(i);
+        EXPECT_EQ(clip->name, inPlace[static_cast<std::size_t>(i)].name);
+        EXPECT_TRUE(clip->samples == inPlace[static_cast<std::size_t>(i)].samples) << clip->name;
+    }
+}
+
 TEST_F(SoundTableTest, EveryChannelCueIsAChannelOfTheGame) {
     for (const aqar::SoundCue& cue : aqar::kChannelCues)
         EXPECT_NE(std::find(aqar::Channels::All.begin(), aqar::Channels::All.end(), cue.event),

@@ -37,7 +37,7 @@ struct Options {
     std::vector<std::string> saveAt;    // N FILE
     std::optional<std::string> resume;  // "": the data folder's save
     std::optional<std::string> dataDir;
-    bool autosave = false;              // headless runs too
+    bool autosave = false;  // headless runs too
 };
 
 void AddOptions(CLI::App& app, Options& options);

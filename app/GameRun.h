@@ -17,7 +17,7 @@ enum class DiceMode {
 
 struct GameRunOptions {
     std::vector<bool> seats{true, true, true, true};  // true = computer seat
-    std::vector<ComputerLevel> levels;                 // per seat; standard beyond the list
+    std::vector<ComputerLevel> levels;                // per seat; standard beyond the list
     int maxTurns = 2000;                              // a turn is one OnEndTurn
     long maxFrames = -1;                              // -1: no cap
     // A game in which no turn opens for this much game time is taken as stalled and stopped

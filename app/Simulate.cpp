@@ -55,8 +55,10 @@ std::optional<SimulatePlan> MakePlan(const SimulateOptions& options) {
     };
     const std::optional<std::vector<bool>> seats = ParseSeats(options.seats);
     if (!seats)
-        return refuse("--seats wants 2 to 4 letters of C (standard computer) and S (strong "
-                      "computer), got '" + options.seats + "'");
+        return refuse(
+            "--seats wants 2 to 4 letters of C (standard computer) and S (strong "
+            "computer), got '" +
+            options.seats + "'");
     if (!std::all_of(seats->begin(), seats->end(), [](bool computer) { return computer; }))
         return refuse("--seats: a simulation plays computer seats only (C, S), got '" +
                       options.seats + "'");

@@ -39,26 +39,36 @@ std::string Name(Chance_Card_type v) {
 }
 const char* Name(ToBePayed v) {
     switch (v) {
-        case ToBePayed::RENT_OWNER: return "RENT_OWNER";
-        case ToBePayed::CLUB: return "CLUB";
-        case ToBePayed::CHANCE_CARD: return "CHANCE_CARD";
+        case ToBePayed::RENT_OWNER:
+            return "RENT_OWNER";
+        case ToBePayed::CLUB:
+            return "CLUB";
+        case ToBePayed::CHANCE_CARD:
+            return "CHANCE_CARD";
     }
     return "?";
 }
 const char* Name(TouchContext v) {
     switch (v) {
-        case TouchContext::UPDATING: return "UPDATING";
-        case TouchContext::MORTGAGING: return "MORTGAGING";
-        case TouchContext::TRADING: return "TRADING";
-        case TouchContext::DEMORTGAGING: return "DEMORTGAGING";
+        case TouchContext::UPDATING:
+            return "UPDATING";
+        case TouchContext::MORTGAGING:
+            return "MORTGAGING";
+        case TouchContext::TRADING:
+            return "TRADING";
+        case TouchContext::DEMORTGAGING:
+            return "DEMORTGAGING";
     }
     return "?";
 }
 const char* Name(PropertyModification v) {
     switch (v) {
-        case PropertyModification::MORTGAGE: return "MORTGAGE";
-        case PropertyModification::CHANGE_OWNER: return "CHANGE_OWNER";
-        case PropertyModification::DOWNGRADE: return "DOWNGRADE";
+        case PropertyModification::MORTGAGE:
+            return "MORTGAGE";
+        case PropertyModification::CHANGE_OWNER:
+            return "CHANGE_OWNER";
+        case PropertyModification::DOWNGRADE:
+            return "DOWNGRADE";
     }
     return "?";
 }
@@ -124,9 +134,9 @@ json Describe(const PlayerLandedEventData& r) {
 
 json Describe(const OnDrawChanceCardEventData& r) {
     return json{{"cardText", r.cardText},
-                    {"cardType", Name(r.cardType)},
-                    {"willBankrupt", r.willBankrupt},
-                    {"cardAction", nullptr}};
+                {"cardType", Name(r.cardType)},
+                {"willBankrupt", r.willBankrupt},
+                {"cardAction", nullptr}};
 }
 
 json Describe(const LandedOnUnclaimedEventData& r) {
@@ -139,17 +149,16 @@ json Describe(const ClaimedPropertyEventData& r) {
 
 json Describe(const OnStartFundraisingEventData& r) {
     return json{{"player", Ref(r.player)},
-                    {"assets", Assets(r.assets)},
-                    {"renterProperty", Ref(r.renterProperty)},
-                    {"isOwedToBank", r.isOwedToBank},
-                    {"amountOwed", r.amountOwed}};
+                {"assets", Assets(r.assets)},
+                {"renterProperty", Ref(r.renterProperty)},
+                {"isOwedToBank", r.isOwedToBank},
+                {"amountOwed", r.amountOwed}};
 }
 
 json Describe(const OnBankruptcyEventData& r) {
-    return json{
-            {"bankruptPlayer", Ref(r.bankruptPlayer)},
-            {"benificaryName", r.benificaryName ? json(*r.benificaryName) : json(nullptr)},
-            {"playerSquares", Refs(r.playerSquares)}};
+    return json{{"bankruptPlayer", Ref(r.bankruptPlayer)},
+                {"benificaryName", r.benificaryName ? json(*r.benificaryName) : json(nullptr)},
+                {"playerSquares", Refs(r.playerSquares)}};
 }
 
 json Describe(const OnForceReduceBalanceEventData& r) {
@@ -157,8 +166,7 @@ json Describe(const OnForceReduceBalanceEventData& r) {
 }
 
 json Describe(const OnFundraisingConfirmedEventData& r) {
-    return json{{"raisedAmount", r.raisedAmount},
-                    {"releasedAssests", Assets(r.releasedAssests)}};
+    return json{{"raisedAmount", r.raisedAmount}, {"releasedAssests", Assets(r.releasedAssests)}};
 }
 
 json Describe(const OnBuyEventData& r) {
@@ -182,8 +190,7 @@ json Describe(const OnDemortgageEventData& r) {
 }
 
 json Describe(const OnModifyPropertyEventData& r) {
-    return json{{"PropertyModification", Name(r.PropertyModification)},
-                    {"player", Ref(r.player)}};
+    return json{{"PropertyModification", Name(r.PropertyModification)}, {"player", Ref(r.player)}};
 }
 
 json Describe(const OnTouchedEventData& r) {
@@ -192,13 +199,13 @@ json Describe(const OnTouchedEventData& r) {
 
 json Describe(const OnAuctionClickedEventData& r) {
     return json{{"auctionedProperty", Ref(r.auctionedProperty)},
-                    {"isAuctionManagerPrepared", r.isAuctionManagerPrepared}};
+                {"isAuctionManagerPrepared", r.isAuctionManagerPrepared}};
 }
 
 json Describe(const OnEnterAuctionEventData& r) {
     return json{{"auctionedProperty", Ref(r.auctionedProperty)},
-                    {"bidders", r.bidders ? Refs(*r.bidders) : json(nullptr)},
-                    {"auctionCaller", Ref(r.auctionCaller)}};
+                {"bidders", r.bidders ? Refs(*r.bidders) : json(nullptr)},
+                {"auctionCaller", Ref(r.auctionCaller)}};
 }
 
 json Describe(const OnBidEventData& r) {
@@ -223,17 +230,17 @@ json Describe(const OnStartTradingEventData& r) {
 
 json Describe(const OnMakeOfferValidatedEventData& r) {
     return json{{"exchangedSquares", Refs(r.exchangedSquares)},
-                    {"traderAmount", r.traderAmount},
-                    {"tradeeAmount", r.tradeeAmount}};
+                {"traderAmount", r.traderAmount},
+                {"tradeeAmount", r.tradeeAmount}};
 }
 
 json Describe(const OnMakeTradeEventData& r) {
     return json{{"trader", Ref(r.trader)},
-                    {"tradee", Ref(r.tradee)},
-                    {"formerTraderSquares", Refs(r.formerTraderSquares)},
-                    {"fromerTradeeSquares", Refs(r.fromerTradeeSquares)},
-                    {"traderMoney", r.traderMoney},
-                    {"tradeeMoney", r.tradeeMoney}};
+                {"tradee", Ref(r.tradee)},
+                {"formerTraderSquares", Refs(r.formerTraderSquares)},
+                {"fromerTradeeSquares", Refs(r.fromerTradeeSquares)},
+                {"traderMoney", r.traderMoney},
+                {"tradeeMoney", r.tradeeMoney}};
 }
 
 json Describe(const OnTradeMoneyChangedEventData& r) {
@@ -261,7 +268,8 @@ Format FormatOf(const Channel<T>&) {
 const std::map<const GameEvent*, Format>& Formats() {
     static const std::map<const GameEvent*, Format> formats = [] {
         std::map<const GameEvent*, Format> out;
-        Channels::ForEach([&out](const auto& channel) { out[&channel.event()] = FormatOf(channel); });
+        Channels::ForEach(
+            [&out](const auto& channel) { out[&channel.event()] = FormatOf(channel); });
         return out;
     }();
     return formats;

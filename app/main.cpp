@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,8 +91,8 @@ int RunHeadless(const Options& options, const std::vector<bool>& seats) {
             aqar::Pace::SetSpeed(*options.speed);
             run.presentationSpeed = static_cast<float>(*options.speed);
         }
-        run.maxFrames = options.maxFrames > 0 ? options.maxFrames
-                                              : (options.frames ? *options.frames : -1);
+        run.maxFrames =
+            options.maxFrames > 0 ? options.maxFrames : (options.frames ? *options.frames : -1);
         return aqar::RunHeadlessWithSaves(options, content, run, std::cout);
     }
     const std::string& scene = *options.scene;
@@ -124,12 +124,16 @@ int RunInWindow(const Options& options, const std::vector<bool>& seats, bool see
         return 2;
     }
     // A person's games each get their own seed; a screenshot or a fixed seed replays.
-    if (seedGiven || screenshot) aqar::GameSeed::Fix(options.seed);
-    else aqar::GameSeed::FreshEachGame();
+    if (seedGiven || screenshot)
+        aqar::GameSeed::Fix(options.seed);
+    else
+        aqar::GameSeed::FreshEachGame();
     // Screenshots are a tool: like headless runs they make no sound (and show --mute).
     std::optional<aqar::SoundSession> sound;
-    if (!screenshot) sound.emplace(options.mute);
-    else aqar::SoundPreferences::Apply({}, options.mute);
+    if (!screenshot)
+        sound.emplace(options.mute);
+    else
+        aqar::SoundPreferences::Apply({}, options.mute);
     // After the kept settings: the command line holds for this run.
     if (options.speed) aqar::Pace::SetSpeed(*options.speed);
     engine::WindowOptions window;
@@ -189,12 +193,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    engine::Log::SetPrintLevel(options.verbose ? engine::LogLevel::INFO : engine::LogLevel::WARNING);
+    engine::Log::SetPrintLevel(options.verbose ? engine::LogLevel::INFO
+                                               : engine::LogLevel::WARNING);
     if (options.version) {
         std::printf("aqar %s\n", AQAR_VERSION);
         return 0;
     }
-    if (options.checkContent) return aqar::RunCheckContent(*options.checkContent, std::cout, std::cerr);
+    if (options.checkContent)
+        return aqar::RunCheckContent(*options.checkContent, std::cout, std::cerr);
     if (*simulate) return aqar::RunSimulate(simulateOptions, RegisterScenes);
     if (options.dice == "random" && !options.headless) {
         std::cerr << "aqar: --dice random plays headless games only (add --headless)\n";
@@ -241,12 +247,12 @@ int main(int argc, char** argv) {
         aqar::EventLog::SetOutput(logStream.get());
     }
     try {
-        const int status =
-            options.headless ? RunHeadless(options, seats)
-                             : RunInWindow(options, seats, app.count("--seed") > 0);
+        const int status = options.headless ? RunHeadless(options, seats)
+                                            : RunInWindow(options, seats, app.count("--seed") > 0);
         // A file that opened may still refuse the writes (a full disk).
         if (traceStream && !traceStream->flush()) {
-            std::fprintf(stderr, "aqar: writing the trace to '%s' failed\n", options.trace->c_str());
+            std::fprintf(stderr, "aqar: writing the trace to '%s' failed\n",
+                         options.trace->c_str());
             return 2;
         }
         aqar::EventLog::SetOutput(nullptr);

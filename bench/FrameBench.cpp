@@ -6,10 +6,10 @@
 
 namespace {
 class Counter : public engine::Component {
-public:
+  public:
     int ticks = 0;
 
-protected:
+  protected:
     void Update() override { ++ticks; }
 };
 

@@ -13,8 +13,12 @@ namespace engine {
 class LibraryAllocationsScope {
   public:
 #if defined(__SANITIZE_ADDRESS__)
-    LibraryAllocationsScope() { __lsan_disable(); }
-    ~LibraryAllocationsScope() { __lsan_enable(); }
+    LibraryAllocationsScope() {
+        __lsan_disable();
+    }
+    ~LibraryAllocationsScope() {
+        __lsan_enable();
+    }
 #else
     LibraryAllocationsScope() {}
     ~LibraryAllocationsScope() {}

@@ -34,9 +34,8 @@ long Time::frameCount() {
 }
 
 void Time::BeginFrame(float unscaledDeltaSeconds) {
-    unscaledDelta = std::isfinite(unscaledDeltaSeconds) && unscaledDeltaSeconds > 0
-                        ? unscaledDeltaSeconds
-                        : 0;
+    unscaledDelta =
+        std::isfinite(unscaledDeltaSeconds) && unscaledDeltaSeconds > 0 ? unscaledDeltaSeconds : 0;
     unscaled += unscaledDelta;
     delta = unscaledDelta * scale;
     gameTime += delta;

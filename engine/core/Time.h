@@ -11,7 +11,8 @@ class Time {
     static float unscaledDeltaTime();  // frame seconds before scaling
     static float unscaledTime();
     static float timeScale();
-    static void SetTimeScale(float scale);  // negative values are taken as 0, NaN and infinity ignored
+    static void SetTimeScale(
+        float scale);  // negative values are taken as 0, NaN and infinity ignored
     static long frameCount();
 
     // Called by the frame loop at the start of each frame.

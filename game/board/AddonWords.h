@@ -9,10 +9,14 @@ namespace aqar {
 // "مرآب", "صالة", "متجر"; empty for NONE.
 inline const char* AddonWord(Addon addon) {
     switch (addon) {
-        case Addon::GARAGE: return "مرآب";
-        case Addon::LOUNGE: return "صالة";
-        case Addon::MARKET: return "متجر";
-        case Addon::NONE: break;
+        case Addon::GARAGE:
+            return "مرآب";
+        case Addon::LOUNGE:
+            return "صالة";
+        case Addon::MARKET:
+            return "متجر";
+        case Addon::NONE:
+            break;
     }
     return "";
 }

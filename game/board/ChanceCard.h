@@ -6,7 +6,6 @@
 
 #include "engine/core/Component.h"
 #include "game/events/Channel.h"
-#include "game/types/CardEnums.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/types/CardEnums.h"

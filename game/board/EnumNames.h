@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "game/board/Addon.h"
-#include "game/types/CardEnums.h"
 #include "game/board/PropertyColor.h"
 #include "game/board/SquareType.h"
+#include "game/types/CardEnums.h"
 
 namespace aqar {
 

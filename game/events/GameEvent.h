@@ -35,8 +35,7 @@ class GameEvent {
 
     // Called as every raise starts, before any listener: for tracing a run. One at a time;
     // an empty function removes it.
-    using RaiseObserver =
-        std::function<void(const GameEvent&, engine::Component*, const Payload&)>;
+    using RaiseObserver = std::function<void(const GameEvent&, engine::Component*, const Payload&)>;
     static void SetRaiseObserver(RaiseObserver observer);
     // Called as each listener is reached, and as every raise ends; the same rules as above.
     using DeliveryObserver = std::function<void(const GameEvent&, const GameEventListener&)>;

@@ -275,8 +275,7 @@ engine::Template MakeFundraisingCardTemplate() {
             Label("Total", panel, "", {40, -280}, {200, 60}, 44, palette::kGo, false);
         MakeButton("Confirm", panel, "تأكيد", {-280, -280}, {300, 96}, palette::kGo)
             ->onClick.AddListener([card] { card->OnConfirm(); });
-        card->debtText =
-            Label("Debt", panel, "", {0, -370}, {900, 50}, 34, palette::kStop, false);
+        card->debtText = Label("Debt", panel, "", {0, -370}, {900, 50}, 34, palette::kStop, false);
         card->debtText->bold = true;
     });
 }

@@ -58,14 +58,16 @@ std::vector<std::string> DeedLines(const Property& deed) {
     out.push_back(Amount("السعر", deed.price));
     out.push_back(Amount("الإيجار", deed.rent));
     if (deed.propertyColor != Property_Color::NONE) {
-        out.push_back(Amount(With(Addon::GARAGE), deed.garageRent) + " - " + Amount("ثمنه", deed.garagePrice));
+        out.push_back(Amount(With(Addon::GARAGE), deed.garageRent) + " - " +
+                      Amount("ثمنه", deed.garagePrice));
         out.push_back(Amount(With(Addon::LOUNGE), deed.loungeRent) + " - " +
                       Amount("ثمنها", deed.loungePrice - deed.garagePrice));
         out.push_back(Amount(With(Addon::MARKET), deed.marketRent) + " - " +
                       Amount("ثمنه", deed.marketPrice - deed.loungePrice));
     }
     out.push_back(Amount("قيمة الرهن", deed.mortgage));
-    if (deed.isMortgaged) out.push_back(Amount("مرهون: الإيجار الآن", deed.GetRentAmount()));
+    if (deed.isMortgaged)
+        out.push_back(Amount("مرهون: الإيجار الآن", deed.GetRentAmount()));
     else if (deed.isOwned && deed.addon != Addon::NONE)
         out.push_back(std::string("عليه ") + RungName(deed.addon));
     return out;
@@ -118,8 +120,10 @@ bool MayOpen(const HUDManager& hud) {
     for (const auto& child : hud.gameObject()->Children()) {
         if (child->isDestroyed()) continue;
         const std::string& name = child->GetName();
-        if (name.rfind("GameUI", 0) == 0) gameScreen = true;
-        else if (name.rfind("Alert", 0) != 0 && name != "InfoCard") return false;
+        if (name.rfind("GameUI", 0) == 0)
+            gameScreen = true;
+        else if (name.rfind("Alert", 0) != 0 && name != "InfoCard")
+            return false;
     }
     return gameScreen;
 }

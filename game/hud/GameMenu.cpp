@@ -35,7 +35,8 @@ constexpr const char* kRules[] = {
     "من ملك كل عقارات لون واحد طورها: مرآب ثم صالة ثم متجر، وكل تطوير يرفع الإيجار.",
     "الرهن يعطيك قيمة رهن العقار، وفك الرهن يكلف أكثر منها.",
     "النادي: تدفع رسوم المرور، أو تشتري العضوية ما دام فيه أقل من عضوين فيمر العضو بعدها مجانًا.",
-    "السجن: تبدأ دورك فيه فتدفع كفالة ٥٠ أو ترمي النرد، والزوج يخرجك ويحركك، وبطاقة العفو تخرجك دون مقابل.",
+    "السجن: تبدأ دورك فيه فتدفع كفالة ٥٠ أو ترمي النرد، والزوج يخرجك ويحركك، وبطاقة العفو تخرجك "
+    "دون مقابل.",
     "الحافلة: تتقدم في رميتك التالية ضعف ما يظهر على النرد.",
     "خانتا الحظ والمحكمة: تسحب بطاقة ويُنفذ ما كُتب عليها.",
     "المقايضة: تختار لاعبًا وما تعطيه وما تأخذه من عقارات ومال، وله أن يقبل أو يرفض.",
@@ -54,17 +55,20 @@ engine::Button* Choice(engine::GameObject* page, const char* caption, float y, g
 void BuildMainPage(GameMenu& menu, engine::GameObject* panel) {
     menu.mainPage = Box("MainPage", panel, {0, 0}, kPanel);
     Label("Title", menu.mainPage, "القائمة", {0, 330}, {600, 90}, 54, palette::kInk)->bold = true;
-    Choice(menu.mainPage, "متابعة اللعب", 215, palette::kGo)
-        ->onClick.AddListener([&menu] { menu.Show(GameMenu::Page::CLOSED); });
+    Choice(menu.mainPage, "متابعة اللعب", 215, palette::kGo)->onClick.AddListener([&menu] {
+        menu.Show(GameMenu::Page::CLOSED);
+    });
     engine::Button* speed = Choice(menu.mainPage, "", 105, palette::kCalm);
     menu.speedCaption = speed->gameObject()->GetComponentInChildren<engine::Text>();
     speed->onClick.AddListener([&menu] { menu.OnSpeedClicked(); });
     // The sound panel places itself 435 below its parent's centre.
     SoundControls::BuildMenuPanel(Box("Sound", menu.mainPage, {0, 435 - 25}, {10, 10}));
-    Choice(menu.mainPage, "كيف تلعب", -155, palette::kCalm)
-        ->onClick.AddListener([&menu] { menu.Show(GameMenu::Page::RULES); });
-    Choice(menu.mainPage, "العودة إلى البداية", -270, palette::kStop)
-        ->onClick.AddListener([&menu] { menu.Show(GameMenu::Page::LEAVE); });
+    Choice(menu.mainPage, "كيف تلعب", -155, palette::kCalm)->onClick.AddListener([&menu] {
+        menu.Show(GameMenu::Page::RULES);
+    });
+    Choice(menu.mainPage, "العودة إلى البداية", -270, palette::kStop)->onClick.AddListener([&menu] {
+        menu.Show(GameMenu::Page::LEAVE);
+    });
 }
 
 void BuildRulesPage(GameMenu& menu, engine::GameObject* panel) {
@@ -78,9 +82,8 @@ void BuildRulesPage(GameMenu& menu, engine::GameObject* panel) {
     for (const char* paragraph : kRules) {
         std::istringstream lines(FixArabicText::ShapeToWidth(paragraph, width, kRulesFont));
         for (std::string line; std::getline(lines, line); y -= kRulesLine) {
-            engine::Text* text = Label("Line" + std::to_string(row++), menu.rulesPage, "",
-                                       {0, y}, {width, kRulesLine}, kRulesFont, palette::kInk,
-                                       false);
+            engine::Text* text = Label("Line" + std::to_string(row++), menu.rulesPage, "", {0, y},
+                                       {width, kRulesLine}, kRulesFont, palette::kInk, false);
             text->align = engine::Text::Align::RIGHT;
             text->text = line;
         }
@@ -92,8 +95,8 @@ void BuildRulesPage(GameMenu& menu, engine::GameObject* panel) {
 
 void BuildConfirmPage(GameMenu& menu, engine::GameObject* panel) {
     menu.confirmPage = Box("ConfirmPage", panel, {0, 0}, kPanel);
-    menu.confirmText = Label("Question", menu.confirmPage, "", {0, 120}, {700, 200}, 44,
-                             palette::kInk, false);
+    menu.confirmText =
+        Label("Question", menu.confirmPage, "", {0, 120}, {700, 200}, 44, palette::kInk, false);
     MakeButton("Yes", menu.confirmPage, "نعم", {150, -120}, {240, 92}, palette::kStop)
         ->onClick.AddListener([&menu] { menu.OnConfirmed(); });
     MakeButton("No", menu.confirmPage, "لا", {-150, -120}, {240, 92}, palette::kGo)

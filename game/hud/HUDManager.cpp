@@ -269,8 +269,7 @@ void HUDManager::ResumeAfterTrade() {
     if (!trader || !trader->isComputer) return;
     // Not inside the closing raise: an accepted trade changes hands only after it returns.
     engine::Handle<PlayerBehavior> held = turnPlayer_;
-    engine::Tweens::Wait(0.0f, [this, held] { ShowTurnButtons(held.Get()); })
-        .SetLink(gameObject());
+    engine::Tweens::Wait(0.0f, [this, held] { ShowTurnButtons(held.Get()); }).SetLink(gameObject());
 }
 
 void HUDManager::ShowNewTurn(PlayerBehavior* currentPlayer) {
@@ -285,7 +284,8 @@ void HUDManager::ShowNewTurn(PlayerBehavior* currentPlayer) {
     HideTurnButtons();
     SetGameUiChild(kRollButton, true);
     engine::GameObject* ui = GetGameUi();
-    if (currentPlayer->isComputer) ComputerStrategy::For(currentPlayer).OnTurnStarted(currentPlayer);
+    if (currentPlayer->isComputer)
+        ComputerStrategy::For(currentPlayer).OnTurnStarted(currentPlayer);
     if (currentPlayer->isComputer && ui && ui->childCount() > kRollButton) {
         if (auto* roll = ui->GetChild(kRollButton)->GetComponent<engine::Button>()) roll->Press();
     }

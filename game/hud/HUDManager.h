@@ -20,7 +20,6 @@
 #include "engine/ui/UiEvent.h"
 #include "game/events/Channel.h"
 #include "game/events/ListenerTable.h"
-#include "game/types/CardEnums.h"
 #include "game/fundraising/FundraisingItem.h"
 #include "game/hud/SerializedPlayerHUD.h"
 #include "game/strategy/DecisionOptions.h"

@@ -50,9 +50,8 @@ LogPanel* LogPanel::Build() {
         ->bold = true;
     const float top = kPanelHeight / 2 - 95;
     for (int i = 0; i < kRows; ++i) {
-        engine::Text* row = Label("Row" + std::to_string(i), frame, "",
-                                  {0, top - i * kRowHeight}, {kWidth - 48, kRowHeight}, kFontSize,
-                                  palette::kWhite, false);
+        engine::Text* row = Label("Row" + std::to_string(i), frame, "", {0, top - i * kRowHeight},
+                                  {kWidth - 48, kRowHeight}, kFontSize, palette::kWhite, false);
         row->align = engine::Text::Align::RIGHT;
         control->rows.push_back(row);
     }

@@ -19,13 +19,13 @@
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
 #include "game/hud/DeedView.h"
-#include "game/ui/FixArabicText.h"
-#include "game/hud/HUDManager.h"
 #include "game/hud/GameMenu.h"
-#include "game/ui/HudWidgets.h"
+#include "game/hud/HUDManager.h"
 #include "game/players/GameManager.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/players/Players.h"
+#include "game/ui/FixArabicText.h"
+#include "game/ui/HudWidgets.h"
 
 namespace aqar {
 
@@ -47,19 +47,26 @@ std::string SoldRungs(Addon addon) {
     const std::string lounge = std::string("ال") + AddonWord(Addon::LOUNGE);
     const std::string market = std::string("ال") + AddonWord(Addon::MARKET);
     switch (addon) {
-        case Addon::GARAGE: return garage;
-        case Addon::LOUNGE: return garage + " و" + lounge;
-        case Addon::MARKET: return garage + " و" + lounge + " و" + market;
-        case Addon::NONE: break;
+        case Addon::GARAGE:
+            return garage;
+        case Addon::LOUNGE:
+            return garage + " و" + lounge;
+        case Addon::MARKET:
+            return garage + " و" + lounge + " و" + market;
+        case Addon::NONE:
+            break;
     }
     return "";
 }
 
 const char* NextRung(Addon addon) {
     switch (addon) {
-        case Addon::NONE: return AddonWord(Addon::GARAGE);
-        case Addon::GARAGE: return AddonWord(Addon::LOUNGE);
-        default: return AddonWord(Addon::MARKET);
+        case Addon::NONE:
+            return AddonWord(Addon::GARAGE);
+        case Addon::GARAGE:
+            return AddonWord(Addon::LOUNGE);
+        default:
+            return AddonWord(Addon::MARKET);
     }
 }
 

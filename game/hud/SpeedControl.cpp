@@ -47,7 +47,8 @@ SpeedControl* SpeedControl::Build() {
     const glm::vec2 topLeft{0.0f, 1.0f};
     control->speedButton =
         MakeButton("Speed", root, "", {600, -90}, {150, 84}, palette::kCalm, topLeft);
-    control->speedCaption = control->speedButton->gameObject()->GetComponentInChildren<engine::Text>();
+    control->speedCaption =
+        control->speedButton->gameObject()->GetComponentInChildren<engine::Text>();
     control->speedButton->onClick.AddListener([control] { control->OnSpeedClicked(); });
     control->skipButton =
         // Under the first panel, where the board's corner leaves room on every screen shape.

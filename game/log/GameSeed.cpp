@@ -22,8 +22,8 @@ std::uint64_t FreshSeed() {
     // The device may be a fixed sequence on some systems; the clock makes it differ anyway.
     std::random_device device;
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    const std::uint64_t mixed = (std::uint64_t{device()} << 32 | device()) ^
-                                static_cast<std::uint64_t>(now);
+    const std::uint64_t mixed =
+        (std::uint64_t{device()} << 32 | device()) ^ static_cast<std::uint64_t>(now);
     // Seeds a person types back: keep them to nine digits.
     return mixed % 1000000000ULL;
 }
@@ -43,9 +43,14 @@ void GameSeed::Keep() {
 
 void GameSeed::BeginGame() {
     switch (state().mode) {
-        case Mode::KEEP: return;
-        case Mode::FIXED: engine::Random::InitState(state().seed); return;
-        case Mode::FRESH: engine::Random::InitState(FreshSeed()); return;
+        case Mode::KEEP:
+            return;
+        case Mode::FIXED:
+            engine::Random::InitState(state().seed);
+            return;
+        case Mode::FRESH:
+            engine::Random::InitState(FreshSeed());
+            return;
     }
 }
 

@@ -19,14 +19,21 @@ std::string Name(const SquareBehavior* square) {
     if (!square) return "؟";
     if (square->property) return square->property->propertyName;
     switch (square->squareType) {
-        case SquareType::LUCK: return "خانة الحظ";
-        case SquareType::COURT: return "خانة المحكمة";
-        case SquareType::CLUB: return "النادي";
-        case SquareType::PRISON: return "السجن";
-        case SquareType::BUS: return "الحافلة";
-        case SquareType::START: return "البداية";
+        case SquareType::LUCK:
+            return "خانة الحظ";
+        case SquareType::COURT:
+            return "خانة المحكمة";
+        case SquareType::CLUB:
+            return "النادي";
+        case SquareType::PRISON:
+            return "السجن";
+        case SquareType::BUS:
+            return "الحافلة";
+        case SquareType::START:
+            return "البداية";
         case SquareType::PROPERTY:
-        case SquareType::GAS_STATION: break;
+        case SquareType::GAS_STATION:
+            break;
     }
     return "؟";
 }

@@ -33,7 +33,7 @@ namespace {
 using engine::GameObject;
 namespace palette = hud::palette;
 
-constexpr int kSeatCount = 4;  // one frame per PlayerType, in its order
+constexpr int kSeatCount = 4;                              // one frame per PlayerType, in its order
 constexpr glm::vec4 kBackdrop{0.19f, 0.30f, 0.47f, 1.0f};  // the board scene's sky
 
 engine::Image* Disc(const std::string& name, GameObject* parent, glm::vec2 position, float size,
@@ -83,9 +83,11 @@ SeatToggleView* BuildSwitch(GameObject& frame, const SwitchLook& look) {
 
 // "لاعب" (a person, off) or "حاسوب" (a computer, on).
 engine::Toggle* BuildSeatToggle(GameObject& frame, PlayerChooseFrame& chooser) {
-    engine::Toggle* toggle = BuildSwitch(frame, {"Toggle", -80, 86, 70, 38, palette::kPaper,
-                                                 {"Person", "لاعب"}, {"Computer", "حاسوب"}})
-                                 ->toggle;
+    engine::Toggle* toggle =
+        BuildSwitch(
+            frame,
+            {"Toggle", -80, 86, 70, 38, palette::kPaper, {"Person", "لاعب"}, {"Computer", "حاسوب"}})
+            ->toggle;
     engine::Handle<PlayerChooseFrame> handle = chooser.HandleAs<PlayerChooseFrame>();
     toggle->onValueChanged.AddListener([handle](bool on) {
         if (PlayerChooseFrame* f = handle.Get()) f->OnToggleComputer(on);
@@ -96,8 +98,9 @@ engine::Toggle* BuildSeatToggle(GameObject& frame, PlayerChooseFrame& chooser) {
 // Under a computer seat: "عادي" (the standard computer, off) or "قوي" (the strong one, on);
 // the knob turns gold for the strong one.
 void BuildLevelToggle(GameObject& frame, PlayerChooseFrame& chooser, engine::Toggle& seat) {
-    SeatToggleView* view = BuildSwitch(frame, {"Level", -172, 76, 64, 34, palette::kGold,
-                                               {"Standard", "عادي"}, {"Strong", "قوي"}});
+    SeatToggleView* view = BuildSwitch(
+        frame,
+        {"Level", -172, 76, 64, 34, palette::kGold, {"Standard", "عادي"}, {"Strong", "قوي"}});
     engine::Toggle* toggle = view->toggle;
     view->shownBy = &seat;
     view->knobImage = view->knob->gameObject()->GetComponent<engine::Image>();
@@ -133,9 +136,12 @@ const char* BeamSprite() {
         const float halfWidth = 0.5f * up;  // of the picture's width, at this height
         for (int x = 0; x < image.width; ++x) {
             const float across = std::abs((static_cast<float>(x) + 0.5f) / image.width - 0.5f);
-            const float edge = halfWidth <= 0 ? 0 : std::clamp((halfWidth - across) / (halfWidth * 0.5f), 0.0f, 1.0f);
+            const float edge =
+                halfWidth <= 0 ? 0
+                               : std::clamp((halfWidth - across) / (halfWidth * 0.5f), 0.0f, 1.0f);
             const float fade = 1.0f - 0.7f * up;
-            std::uint8_t* px = image.rgba.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
+            std::uint8_t* px =
+                image.rgba.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
             px[0] = px[1] = px[2] = 255;
             px[3] = static_cast<std::uint8_t>(255.0f * edge * fade);
         }
@@ -155,8 +161,10 @@ const char* GlowSprite() {
         for (int x = 0; x < image.width; ++x) {
             const float dx = (static_cast<float>(x) + 0.5f) / image.width - 0.5f;
             const float dy = (static_cast<float>(y) + 0.5f) / image.height - 0.5f;
-            const float falloff = std::clamp(1.0f - 2.0f * std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            std::uint8_t* px = image.rgba.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
+            const float falloff =
+                std::clamp(1.0f - 2.0f * std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            std::uint8_t* px =
+                image.rgba.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
             px[0] = px[1] = px[2] = 255;
             px[3] = static_cast<std::uint8_t>(255.0f * falloff * falloff);
         }
@@ -176,7 +184,8 @@ void AddBeams(GameObject& lights) {
         GameObject* beam = GameObject::Create("Light", arm);
         beam->GetTransform().SetLocalPosition({0, kLength * 0.5f, 0});
         const float alpha = i % 2 ? 0.10f : 0.20f;
-        auto* sprite = beam->AddComponent<engine::SpriteRenderer>(BeamSprite(), glm::vec4(1, 0.86f, 0.45f, alpha));
+        auto* sprite = beam->AddComponent<engine::SpriteRenderer>(
+            BeamSprite(), glm::vec4(1, 0.86f, 0.45f, alpha));
         sprite->size = {4.2f, kLength};
     }
     GameObject* glow = GameObject::Create("Glow", &lights);
@@ -256,8 +265,8 @@ BackdropParts BuildMenuBackdrop(glm::vec2 lightsAt) {
     GameObject* rain = GameObject::Create("DiceRain");
     auto* controller = rain->AddComponent<DiceRainController>();
     // Clear of the middle, where the captions and controls are.
-    const glm::vec3 spots[] = {{-9.3f, 4.5f, 4}, {-7.4f, -2.5f, 3}, {-5.6f, 7.5f, 5},
-                               {-4.2f, -7.0f, 4}, {4.3f, 2.0f, 5},  {5.7f, -4.5f, 3},
+    const glm::vec3 spots[] = {{-9.3f, 4.5f, 4},  {-7.4f, -2.5f, 3}, {-5.6f, 7.5f, 5},
+                               {-4.2f, -7.0f, 4}, {4.3f, 2.0f, 5},   {5.7f, -4.5f, 3},
                                {7.5f, 8.5f, 4},   {9.3f, -0.5f, 5}};
     for (std::size_t i = 0; i < std::size(spots); ++i)
         controller->dice.push_back(

@@ -20,7 +20,8 @@ void PlayerChooseFrame::OnToggleComputer(bool value) {
 
 void PlayerChooseFrame::OnToggleStrong(bool value) {
     if (!playerSelector || playerSelector->isDestroyed()) return;
-    playerSelector->SetComputerLevel(index, value ? ComputerLevel::STRONG : ComputerLevel::STANDARD);
+    playerSelector->SetComputerLevel(index,
+                                     value ? ComputerLevel::STRONG : ComputerLevel::STANDARD);
 }
 
 engine::Toggle* PlayerChooseFrame::toggle() const {

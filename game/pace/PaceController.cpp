@@ -56,8 +56,7 @@ void PaceController::Update() {
     // set last is the base the pace multiplies.
     const float scale = engine::Time::timeScale();
     if (scale != applied_) base_ = scale;
-    const float wanted =
-        base_ > 1.0f ? std::min(base_ * Pace::DiceFactor(), kMaxTimeScale) : base_;
+    const float wanted = base_ > 1.0f ? std::min(base_ * Pace::DiceFactor(), kMaxTimeScale) : base_;
     if (wanted != scale) engine::Time::SetTimeScale(wanted);
     applied_ = wanted;
 }

@@ -37,8 +37,8 @@ PrototypeHudBuilder::TurnButtons PrototypeHudBuilder::MakeTurnButtons(engine::Ga
 
 AuctionManager2D* PrototypeHudBuilder::MakeAuctionPanel(engine::GameObject* canvas,
                                                         int playerCount) {
-    engine::Image* back = W::Panel("AuctionPanel", canvas, {0, -168}, kAuctionSize,
-                                   {0.13f, 0.15f, 0.19f, 0.95f});
+    engine::Image* back =
+        W::Panel("AuctionPanel", canvas, {0, -168}, kAuctionSize, {0.13f, 0.15f, 0.19f, 0.95f});
     back->sprite = "round";
     back->cornerRadius = 10;
     engine::GameObject* panel = back->gameObject();

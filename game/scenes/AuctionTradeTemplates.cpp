@@ -204,13 +204,13 @@ engine::Template MakeTradingPropertyItemTemplate() {
         face->raycastTarget = false;
         auto* item = root.AddComponent<TradingPropertyItem>();
         const glm::vec2 right{1.0f, 0.5f};
-        item->propertyColor =
-            W::Picture(&root, "Color", {-8, 0}, {16, 50}, "round", C::ink, right);
+        item->propertyColor = W::Picture(&root, "Color", {-8, 0}, {16, 50}, "round", C::ink, right);
         item->propertyColor->raycastTarget = false;
         item->propertyName = W::Label(&root, "Name", {-32, 13}, {188, 34}, "", 25, C::ink, right);
         item->propertyName->align = engine::Text::Align::RIGHT;
         item->propertyName->bold = true;
-        item->propertyPrice = W::Label(&root, "Price", {-32, -15}, {188, 28}, "", 23, C::ink, right);
+        item->propertyPrice =
+            W::Label(&root, "Price", {-32, -15}, {188, 28}, "", 23, C::ink, right);
         item->propertyPrice->align = engine::Text::Align::RIGHT;
     });
 }
@@ -223,9 +223,8 @@ engine::Template MakeMoneySliderTemplate() {
         engine::GameObject* window =
             W::Picture(&root, "Window", {0, 0}, {760, 440}, "round", C::paper)->gameObject();
         W::Label(window, "Title", {0, -20}, {700, 70}, "حدد المبلغ", 46, C::ink, kTop);
-        chooser->amountText =
-            W::Label(window, "Amount", {0, -95}, {700, 90}, FixArabicText::Number(0), 72, C::ink,
-                 kTop);
+        chooser->amountText = W::Label(window, "Amount", {0, -95}, {700, 90},
+                                       FixArabicText::Number(0), 72, C::ink, kTop);
         chooser->amountText->bold = true;
         engine::Image* track =
             W::Picture(window, "Track", {0, 10}, {440, 44}, "round", C::backdrop);
@@ -269,9 +268,8 @@ void BuildPanelMoney(engine::GameObject& root, TradingPanel& panel) {
         [&panel] { panel.OnMoneyButtonClick(); }, kBottom);
     panel.moneyButton = money->gameObject();
     W::Label(panel.moneyButton, "MoneyCaption", {0, -8}, {210, 38}, "المال", 28, C::white, kTop);
-    panel.moneyText =
-        W::Label(panel.moneyButton, "Money", {0, 8}, {210, 56}, FixArabicText::Number(0), 44,
-                 C::white, kBottom);
+    panel.moneyText = W::Label(panel.moneyButton, "Money", {0, 8}, {210, 56},
+                               FixArabicText::Number(0), 44, C::white, kBottom);
     panel.moneyText->bold = true;
 }
 }  // namespace
@@ -301,8 +299,7 @@ engine::Template MakeTradingUITemplate() {
         engine::Image* bar =
             W::Picture(&root, "PromptBar", {0, -200}, {980, 66}, "round", C::backdrop, kTop);
         bar->raycastTarget = false;  // the board below must still take taps
-        ui->promptText =
-            W::Label(bar->gameObject(), "Prompt", {0, 0}, {960, 66}, "", 32, C::white);
+        ui->promptText = W::Label(bar->gameObject(), "Prompt", {0, 0}, {960, 66}, "", 32, C::white);
         ui->tokensParent = W::Box(&root, "Tokens", {0, -20}, {1000, 280});
         Stack(ui->tokensParent, StackLayout::Mode::ROW, 40);
         // The panels and the buttons under them keep to the strips beside the board.

@@ -19,11 +19,11 @@ namespace aqar {
 
 namespace {
 
-constexpr float kMargin = 1.06f;        // a little table around the board in the top view
-constexpr float kMinSize = 0.5f;        // an empty board still gets a usable view
-constexpr float kStandOff = 5.0f;       // beyond the board's reach, well inside the far plane
-constexpr float kClosestZoomShare = 3;  // closest zoom shows a third of the start view
-constexpr float kLeastFreeShare = 0.3f; // margins that leave less than this are dropped
+constexpr float kMargin = 1.06f;         // a little table around the board in the top view
+constexpr float kMinSize = 0.5f;         // an empty board still gets a usable view
+constexpr float kStandOff = 5.0f;        // beyond the board's reach, well inside the far plane
+constexpr float kClosestZoomShare = 3;   // closest zoom shows a third of the start view
+constexpr float kLeastFreeShare = 0.3f;  // margins that leave less than this are dropped
 
 // The HUD's layout in its reference pixels (1920x1080): the roll button's top edge above the
 // bottom, the panels' outer margins, and the air the board keeps from them.

@@ -31,10 +31,9 @@ bool StrongStrategy::AuctionReachesPrice(const TableView& view, const Property& 
     for (const PlayerBehavior* rival : view.rivals) {
         if (!CanAfford(rival->balance, property.price)) continue;
         if (!rival->isComputer) return true;
-        if (ComputerStrategy::For(rival).ChooseAuctionBid(rival, view.me, &property,
-                                                          property.price + 19, property.price,
-                                                          property.price - 1) !=
-            AuctionOption::NO_BID)
+        if (ComputerStrategy::For(rival).ChooseAuctionBid(
+                rival, view.me, &property, property.price + 19, property.price,
+                property.price - 1) != AuctionOption::NO_BID)
             return true;
     }
     return false;
@@ -47,8 +46,8 @@ ForSaleOption StrongStrategy::ChooseLandedOnUnclaimed(const PlayerBehavior* play
     // Where no rival would bid the price, the auction sells the deed for less.
     if (!AuctionReachesPrice(view, *property)) return ForSaleOption::AUCTION;
     const SquareBehavior* square = view.SquareOf(property);
-    const bool key = square && (view.Completes(square, player, true) ||
-                                view.RivalOneShort(square, player));
+    const bool key =
+        square && (view.Completes(square, player, true) || view.RivalOneShort(square, player));
     // What it declines goes to auction, where it can still win the deed below its price; so
     // a plain deed must leave well over the reserve, one that decides a group only the reserve.
     const int reserve = view.Reserve();
@@ -92,8 +91,8 @@ TradeeOption StrongStrategy::ChooseTradeeAction(const PlayerBehavior* trader,
     }
     if (data.tradeeAmount > 0 && tradee->balance - data.tradeeAmount < view.Reserve())
         return TradeeOption::REFUSE_OFFER;
-    const int gain = view.TradeGain(tradee, trader, gets, gives) + data.traderAmount -
-                     data.tradeeAmount;
+    const int gain =
+        view.TradeGain(tradee, trader, gets, gives) + data.traderAmount - data.tradeeAmount;
     return gain > 0 ? TradeeOption::ACCEPT_OFFER : TradeeOption::REFUSE_OFFER;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The strong computer: it plays the whole game through the buttons and taps a person uses.
 // It buys while keeping a cash reserve for the rents of its next roll and sends what it
-// declines to auction, as it does a deed no rival would bid the price for; bids up to what a deed is worth to it (price, rent, completing its own
-// group, keeping a group from a rival); builds on its complete groups where the return is best;
-// mortgages what it values least when cash runs short and redeems when rich; offers money for
-// the deeds that complete a group and answers offers by the same valuation; pays bail while
-// the board is young and sits in prison once it is built up. It lives on the seat's object and
-// remembers only its own turn: what it has done in it and which offers were turned down.
+// declines to auction, as it does a deed no rival would bid the price for; bids up to what a deed
+// is worth to it (price, rent, completing its own group, keeping a group from a rival); builds on
+// its complete groups where the return is best; mortgages what it values least when cash runs short
+// and redeems when rich; offers money for the deeds that complete a group and answers offers by the
+// same valuation; pays bail while the board is young and sits in prison once it is built up. It
+// lives on the seat's object and remembers only its own turn: what it has done in it and which
+// offers were turned down.
 
 #include <map>
 #include <string>

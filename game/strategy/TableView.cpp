@@ -118,7 +118,8 @@ int TableView::Reserve() const {
     const int stride = me->currentSquare == Board::doubleMoveSquare ? 2 : 1;
     std::vector<std::pair<int, int>> outcomes;  // cost, chance in 36ths
     for (int roll = 2; roll <= 12; ++roll) {
-        const SquareBehavior* s = squares[static_cast<std::size_t>((me->currentSquare + roll * stride) % n)];
+        const SquareBehavior* s =
+            squares[static_cast<std::size_t>((me->currentSquare + roll * stride) % n)];
         int cost = 0;
         const PlayerBehavior* owner = OwnerOf(s);
         if (owner && owner != me)

@@ -141,7 +141,8 @@ void StrongStrategy::PlayTrade(TradingUI& screen) {
     PlayerBehavior* partner = offer.partner.Get();
     aqar::TradingToken* chooser = nullptr;
     if (screen.tokensParent && partner)
-        for (aqar::TradingToken* t : screen.tokensParent->GetComponentsInChildren<aqar::TradingToken>(true))
+        for (aqar::TradingToken* t :
+             screen.tokensParent->GetComponentsInChildren<aqar::TradingToken>(true))
             if (t->player == partner) chooser = t;
     if (!chooser) return screen.OnCancel();
     chooser->OnClick();
@@ -150,7 +151,8 @@ void StrongStrategy::PlayTrade(TradingUI& screen) {
             if (s && s->state == SquareState::TRADEABLE) Tap(s);
     if (offer.pay > 0 && screen.traderPanel) {
         screen.traderPanel->OnMoneyButtonClick();
-        std::vector<MoneySlider*> sliders = screen.gameObject()->GetComponentsInChildren<MoneySlider>(true);
+        std::vector<MoneySlider*> sliders =
+            screen.gameObject()->GetComponentsInChildren<MoneySlider>(true);
         if (!sliders.empty() && sliders.back()->slider) {
             sliders.back()->slider->SetValue(static_cast<float>(offer.pay));
             sliders.back()->OnSubmit();

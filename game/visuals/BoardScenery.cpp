@@ -65,7 +65,8 @@ void BoardScenery::Build(engine::GameObject& parent,
 
     // Beside the dice tray, along the board's longer inner side.
     const bool wide = size.x >= size.z;
-    const glm::vec3 offset = wide ? glm::vec3(size.x * 0.27f, 0, 0) : glm::vec3(0, 0, size.z * 0.27f);
+    const glm::vec3 offset =
+        wide ? glm::vec3(size.x * 0.27f, 0, 0) : glm::vec3(0, 0, size.z * 0.27f);
     const float logoSize = 0.16f * std::min(size.x, size.z);
     Logo(parent, centre + offset + glm::vec3(0, 0.004f, 0), logoSize);
 

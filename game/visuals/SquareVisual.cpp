@@ -27,14 +27,14 @@ namespace aqar {
 
 namespace {
 
-constexpr float kTop = 0.05f;        // the tile's top face above its centre
-constexpr float kInset = 0.035f;     // the band's margin from the tile's edge
-constexpr float kBandShare = 0.22f;  // of the tile's depth
-constexpr float kLift = 0.058f;      // texts float just above the band (whose top is 0.055)
-constexpr std::size_t kLongName = 6;    // names longer than this go on two lines
-constexpr float kNameSize = 0.22f;      // world units per em
-constexpr float kNameAcross = 0.03f;    // the name's middle, towards the band
-constexpr float kOffTile = 0.13f;  // a far side's marker stands this far inside the tile's edge
+constexpr float kTop = 0.05f;         // the tile's top face above its centre
+constexpr float kInset = 0.035f;      // the band's margin from the tile's edge
+constexpr float kBandShare = 0.22f;   // of the tile's depth
+constexpr float kLift = 0.058f;       // texts float just above the band (whose top is 0.055)
+constexpr std::size_t kLongName = 6;  // names longer than this go on two lines
+constexpr float kNameSize = 0.22f;    // world units per em
+constexpr float kNameAcross = 0.03f;  // the name's middle, towards the band
+constexpr float kOffTile = 0.13f;     // a far side's marker stands this far inside the tile's edge
 // The board's top lies at the tile's middle (the tiles are inlaid): in the square's scaled
 // frame, half a thickness below the tile's top face.
 constexpr float kBoardBelowTop = 0.5f;
@@ -44,9 +44,9 @@ using SharedMesh = std::shared_ptr<const engine::Mesh>;
 // The square's own frame, its scale undone: x across the side (towards the board's middle
 // when inner is +1), z along it.
 struct TileFrame {
-    float length = 1;  // along z
-    float depth = 1;   // along x
-    float inner = 1;   // +1 or -1: the side of x that faces the board's middle
+    float length = 1;          // along z
+    float depth = 1;           // along x
+    float inner = 1;           // +1 or -1: the side of x that faces the board's middle
     glm::vec3 right{0, 0, 1};  // texts run this way
     glm::vec3 up{1, 0, 0};     // and their lines stack this way
     glm::quat world{1, 0, 0, 0};
@@ -103,17 +103,16 @@ SharedMesh TileMesh(float length, float depth, float inner, glm::vec4 band, bool
     if (auto it = cache.find(key); it != cache.end()) return it->second;
 
     const glm::vec4 body = corner ? palette3d::kCornerTile : palette3d::kTile;
-    engine::Mesh tile = engine::Models::SquareTile({length, depth}, band,
-                                                   corner ? 0.0f : kBandShare, body,
-                                                   palette3d::kTileBack);
+    engine::Mesh tile = engine::Models::SquareTile(
+        {length, depth}, band, corner ? 0.0f : kBandShare, body, palette3d::kTileBack);
     if (!corner) {
         // A darker rule where the band meets the tile, so pale bands still read.
         const float bandDepth = (depth - 2 * kInset) * kBandShare;
         const glm::vec4 rule{band.r * 0.62f, band.g * 0.62f, band.b * 0.62f, 1};
-        tile.Append(engine::Mesh::Box({length - 2 * kInset, 0.012f, 0.018f}),
-                    glm::translate(glm::mat4(1.0f),
-                                   {0, kTop + 0.001f, depth * 0.5f - kInset - bandDepth}),
-                    rule);
+        tile.Append(
+            engine::Mesh::Box({length - 2 * kInset, 0.012f, 0.018f}),
+            glm::translate(glm::mat4(1.0f), {0, kTop + 0.001f, depth * 0.5f - kInset - bandDepth}),
+            rule);
     }
     // The tile's band lies along +Z; turn it to the inner side (+X or -X).
     engine::Mesh turned;
@@ -146,8 +145,8 @@ class Builder {
         : visual_(visual), root_(root), frame_(frame) {}
 
     // A text lying on the tile at (across, along), in the square's frame.
-    void Text(const std::string& shaped, glm::vec2 at, float size, glm::vec4 color,
-              float maxWidth, bool bold = false, bool back = false) {
+    void Text(const std::string& shaped, glm::vec2 at, float size, glm::vec4 color, float maxWidth,
+              bool bold = false, bool back = false) {
         engine::GameObject* o = engine::GameObject::Create(back ? "BackLabel" : "Label", root_);
         engine::Transform& t = o->GetTransform();
         t.SetLocalPosition({at.x, back ? -kLift : kLift, at.y});
@@ -281,10 +280,10 @@ SquareVisual* SquareVisual::Build(SquareBehavior& square, const SquareDef& def,
     visual->pieces = object->GetHandle();
     visual->FollowSquare();
     const bool ownable = square.IsOwnable();
-    const glm::vec4 band = def.property ? palette3d::GroupColor(square.IsProperty()
-                                                                     ? def.property->propertyColor
-                                                                     : Property_Color::NONE)
-                                        : palette3d::kGasBand;
+    const glm::vec4 band =
+        def.property ? palette3d::GroupColor(square.IsProperty() ? def.property->propertyColor
+                                                                 : Property_Color::NONE)
+                     : palette3d::kGasBand;
     object->AddComponent<engine::MeshFilter>(
         TileMesh(frame.length, frame.depth, frame.inner, band, !ownable));
     visual->Track(object->AddComponent<engine::MeshRenderer>());
@@ -352,6 +351,5 @@ void SquareVisual::Update() {
         FollowSquare();
     if (square && square->materialColor != shownColor) ApplyColor(square->materialColor);
 }
-
 
 }  // namespace aqar

@@ -11,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
-
 namespace engine {
 namespace {
 template <class Call>

@@ -67,11 +67,10 @@ const std::vector<GlLabelBatch::Run>& GlLabelBatch::Prepare(const std::vector<Dr
     for (size_t i = 0; i < items.size(); ++i) {
         if (items[i].kind != DrawItem::Kind::LABEL) continue;
         const GlTextureCache::TextKey key = KeyOf(*items[i].label);
-        const GlLabelAtlas::Entry* entry =
-            atlas_.Find(key, [&] { return textures.DrawText(key); });
+        const GlLabelAtlas::Entry* entry = atlas_.Find(key, [&] { return textures.DrawText(key); });
         const int page = entry ? entry->page : -1;
-        const bool joins = !runs_.empty() && runs_.back().end == i && runs_.back().page == page &&
-                           page >= 0;
+        const bool joins =
+            !runs_.empty() && runs_.back().end == i && runs_.back().page == page && page >= 0;
         if (!joins) {
             Run run;
             run.first = i;
@@ -110,9 +109,9 @@ void GlLabelBatch::Send() {
         glBindVertexArray(0);
         quadsIndexed_ = quads;
     }
-    const bool same = vertices_.size() == sent_.size() &&
-                      std::memcmp(vertices_.data(), sent_.data(),
-                                  vertices_.size() * sizeof(Vertex)) == 0;
+    const bool same =
+        vertices_.size() == sent_.size() &&
+        std::memcmp(vertices_.data(), sent_.data(), vertices_.size() * sizeof(Vertex)) == 0;
     if (same) return;
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
@@ -125,9 +124,9 @@ void GlLabelBatch::Draw(const Run& run) const {
     if (run.page < 0 || run.indexCount <= 0) return;
     glBindTexture(GL_TEXTURE_2D, atlas_.texture(run.page));
     glBindVertexArray(vao_);
-    glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<size_t>(run.indexStart) *
-                                                 sizeof(std::uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<size_t>(run.indexStart) * sizeof(std::uint32_t)));
 }
 
 }  // namespace engine

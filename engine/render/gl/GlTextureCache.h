@@ -23,7 +23,6 @@ namespace engine {
 // elsewhere. Call with the texture bound.
 void ApplyAnisotropy();
 
-
 class TextRenderer;
 
 // width and height: the size in pixels the picture was drawn at. A text texture larger than

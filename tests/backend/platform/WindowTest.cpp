@@ -76,9 +76,7 @@ class WindowTest : public ::testing::Test {
         window.reset();
         engine::Engine::Reset();
     }
-    EveryFrame* Probe() {
-        return engine::GameObject::Create("Probe")->AddComponent<EveryFrame>();
-    }
+    EveryFrame* Probe() { return engine::GameObject::Create("Probe")->AddComponent<EveryFrame>(); }
 
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::GlRenderer> renderer;

@@ -95,8 +95,7 @@ class AuctionTradeRender : public ::testing::Test {
             for (int x = 0; x < a.width; x += 8) {
                 const std::uint8_t* p = a.Pixel(x, y);
                 const std::uint8_t* q = b.Pixel(x, y);
-                if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 30)
-                    ++n;
+                if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 30) ++n;
             }
         return n;
     }
@@ -142,8 +141,7 @@ TEST_F(AuctionTradeRender, AuctionScreenFromOpenToSold) {
     // The frame that sells is drawn, so "Sold!" is on it.
     auto nearlySold = [&screen] {
         aqar::AuctionUI* u = screen.Get();
-        return !u || u->isSold() ||
-               (u->isTimerOn && engine::Time::time() - u->startTime > 4.9f);
+        return !u || u->isSold() || (u->isTimerOn && engine::Time::time() - u->startTime > 4.9f);
     };
     bool sold = false;
     for (int i = 0; i < 200 && screen.Get() && !sold; ++i) {
@@ -169,7 +167,8 @@ TEST_F(AuctionTradeRender, TradingScreenPartnerPanelsAndSlider) {
         ++given;
     }
     gm->Trade();
-    RunUndrawn(gl, [] { return false; }, 2.2f);  // the HUD's pause and the view change
+    RunUndrawn(
+        gl, [] { return false; }, 2.2f);  // the HUD's pause and the view change
     Frames(gl, 1);
     auto* ui = hudManager->gameObject()->GetComponentInChildren<aqar::TradingUI>();
     ASSERT_NE(ui, nullptr);
@@ -202,7 +201,8 @@ TEST_F(AuctionTradeRender, TradingScreenPartnerPanelsAndSlider) {
         if (b->gameObject()->GetName() == "AcceptOfferButton(Clone)") b->Press();
     Frames(gl, 2);
     Save("trade_done.png");
-    RunUndrawn(gl, [] { return false; }, 1.5f);
+    RunUndrawn(
+        gl, [] { return false; }, 1.5f);
     Frames(gl, 1);
     Save("trade_after.png");
 }

@@ -18,6 +18,8 @@
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/platform/sdl/Screenshot.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "game/board/Board.h"
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
@@ -30,8 +32,6 @@
 #include "game/players/PlayerBehavior.h"
 #include "game/players/Players.h"
 #include "game/scenes/MainScene.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
 #include "game/visuals/BoardPalette.h"
 #include "game/visuals/SquareVisual.h"
 
@@ -47,9 +47,9 @@ struct Owned {
 
 // Every rung on each of the four sides, owners mixed.
 const std::vector<Owned> kOwned = {
-    {1, 0, 0},  {3, 1, 1},  {5, 2, 2},  {6, 3, 3},  {8, 1, 1},  {11, 2, 2}, {13, 3, 3},
-    {15, 0, 0}, {16, 3, 3}, {18, 2, 1}, {19, 1, 2}, {22, 0, 3}, {23, 3, 0}, {25, 1, 3},
-    {26, 2, 0}, {27, 0, 1}, {31, 3, 2},
+    {1, 0, 0},  {3, 1, 1},  {5, 2, 2},  {6, 3, 3},  {8, 1, 1},  {11, 2, 2},
+    {13, 3, 3}, {15, 0, 0}, {16, 3, 3}, {18, 2, 1}, {19, 1, 2}, {22, 0, 3},
+    {23, 3, 0}, {25, 1, 3}, {26, 2, 0}, {27, 0, 1}, {31, 3, 2},
 };
 // Mortgaged after the upgrades: one on a near side, one on a far side at the top rung.
 constexpr int kMortgaged[] = {32, 13};
@@ -203,10 +203,11 @@ TEST_F(BoardPiecesRender, TokensOnTheClubAndTheBusAreNotHiddenByTheirPieces) {
     // No slot, for one to four tokens, lies under the piece's footprint.
     for (aqar::SquareBehavior* corner : corners) {
         engine::GameObject* look = corner->GetComponent<aqar::SquareVisual>()->pieces.Get();
-        engine::GameObject* piece = look->FindChild(
-            corner->squareType == aqar::SquareType::CLUB ? "Parasol" : "Bus");
+        engine::GameObject* piece =
+            look->FindChild(corner->squareType == aqar::SquareType::CLUB ? "Parasol" : "Bus");
         ASSERT_NE(piece, nullptr);
-        const engine::Bounds b = piece->GetComponent<engine::MeshFilter>()->sharedMesh()->GetBounds();
+        const engine::Bounds b =
+            piece->GetComponent<engine::MeshFilter>()->sharedMesh()->GetBounds();
         glm::vec2 lo{1e9f}, hi{-1e9f};
         for (int k = 0; k < 8; ++k) {
             const glm::vec3 c{k & 1 ? b.max.x : b.min.x, k & 2 ? b.max.y : b.min.y,
@@ -256,8 +257,8 @@ TEST_F(BoardPiecesRender, TheClubAndBusCaptionsShowBesideTheirPiecesAndTokens) {
     auto inkShown = [&](const SpriteImage& bare, const SpriteImage& dressed,
                         aqar::SquareBehavior* corner) {
         glm::vec2 lo{1e9f}, hi{-1e9f};
-        for (glm::vec2 c : {glm::vec2(-0.5f), glm::vec2(0.5f), glm::vec2(-0.5f, 0.5f),
-                            glm::vec2(0.5f, -0.5f)}) {
+        for (glm::vec2 c :
+             {glm::vec2(-0.5f), glm::vec2(0.5f), glm::vec2(-0.5f, 0.5f), glm::vec2(0.5f, -0.5f)}) {
             const glm::vec2 p = ScreenOf(corner->transform().TransformPoint({c.x, 0.5f, c.y}));
             lo = glm::min(lo, p);
             hi = glm::max(hi, p);

@@ -69,7 +69,11 @@ TEST(GlLabelAtlas, StringsGetSeparateCellsAndTheirTexelsAtEveryLevel) {
         entries.push_back(e);
     }
     // Asked again, a string is not drawn again.
-    EXPECT_EQ(atlas.Find({"s2", 64, false, {}}, [&] { ++draws; return Pattern(1, 1, 0); }),
+    EXPECT_EQ(atlas.Find({"s2", 64, false, {}},
+                         [&] {
+                             ++draws;
+                             return Pattern(1, 1, 0);
+                         }),
               entries[2]);
     EXPECT_EQ(draws, 6);
 

@@ -156,9 +156,8 @@ TEST_F(MainSceneRender, DimmingFlippingAndOwningShowOnTheSquare) {
     testing_gl::GlTestWindow gl;
     AQAR_REQUIRE_GL(gl);
     ASSERT_TRUE(Load(gl));
-    aqar::Players* players = engine::GameObject::Find("GameManager")
-                                 ->GetComponent<aqar::GameManager>()
-                                 ->players;
+    aqar::Players* players =
+        engine::GameObject::Find("GameManager")->GetComponent<aqar::GameManager>()->players;
     ASSERT_NE(players, nullptr);
     aqar::PlayerBehavior* owner = players->players.at(1);
     aqar::SquareBehavior* dimmed = board->squares.at(8);
@@ -194,8 +193,8 @@ TEST_F(MainSceneRender, DimmingFlippingAndOwningShowOnTheSquare) {
     float closest = 1e9f;
     for (float h = 0.05f; h <= 0.45f; h += 0.02f)
         for (float dx = -0.25f; dx <= 0.25f; dx += 0.05f)
-            closest = std::min(closest, Distance(Sample(after, flagBase + glm::vec3(dx, h, 0), 1),
-                                                 ownerColor));
+            closest = std::min(
+                closest, Distance(Sample(after, flagBase + glm::vec3(dx, h, 0), 1), ownerColor));
     EXPECT_LT(closest, 0.12f) << "the owner's marker is drawn in the owner's colour";
 }
 

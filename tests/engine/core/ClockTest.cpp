@@ -40,7 +40,8 @@ TEST_F(Clock, GameTimeStaysExactOverALongSession) {
 }
 
 TEST_F(Clock, RunUntilStopsWhenTheConditionHolds) {
-    EXPECT_TRUE(engine::HeadlessLoop::RunUntil([] { return engine::Time::frameCount() >= 10; }, 100));
+    EXPECT_TRUE(
+        engine::HeadlessLoop::RunUntil([] { return engine::Time::frameCount() >= 10; }, 100));
     EXPECT_EQ(engine::Time::frameCount(), 10);
     EXPECT_FALSE(engine::HeadlessLoop::RunUntil([] { return false; }, 5));
     EXPECT_EQ(engine::Time::frameCount(), 15);

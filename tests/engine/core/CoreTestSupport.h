@@ -10,8 +10,8 @@
 #include "engine/core/SceneManager.h"
 #include "support/CleanEngine.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace coretest {
 
@@ -21,12 +21,12 @@ inline std::vector<std::string>& Journal() {
 }
 
 class Recorder : public engine::Component {
-public:
+  public:
     explicit Recorder(std::string tag) : tag(std::move(tag)) {}
     std::string tag;
     std::function<void()> onUpdate;
 
-protected:
+  protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -37,7 +37,7 @@ protected:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* hook) { Journal().push_back(tag + "." + hook); }
 };
 

@@ -37,24 +37,26 @@ TEST_F(ComponentLifecycle, LifecycleOrderAcrossFramesMatchesTheDocumentedOrder) 
     EXPECT_EQ(Take(), (Lines{"root.Update", "late.Awake", "late.OnEnable", "root2.Update",
                              "child.Update"}));
     Frame();
-    EXPECT_EQ(Take(), (Lines{"late.Start", "root.Update", "root2.Update", "late.Update",
-                             "child.Update"}));
+    EXPECT_EQ(Take(),
+              (Lines{"late.Start", "root.Update", "root2.Update", "late.Update", "child.Update"}));
 
     // Disabling a subtree: parents first, then children.
     root->SetActive(false);
-    EXPECT_EQ(Take(), (Lines{"root.OnDisable", "root2.OnDisable", "late.OnDisable", "child.OnDisable"}));
+    EXPECT_EQ(Take(),
+              (Lines{"root.OnDisable", "root2.OnDisable", "late.OnDisable", "child.OnDisable"}));
     Frame();
     EXPECT_TRUE(Take().empty());
     root->SetActive(true);
-    EXPECT_EQ(Take(), (Lines{"root.OnEnable", "root2.OnEnable", "late.OnEnable", "child.OnEnable"}));
+    EXPECT_EQ(Take(),
+              (Lines{"root.OnEnable", "root2.OnEnable", "late.OnEnable", "child.OnEnable"}));
 
     // Destruction waits for the end of the frame; the object is still updated in that frame.
     GameObject::Destroy(root);
     Frame();
-    EXPECT_EQ(Take(), (Lines{"root.Update", "root2.Update", "late.Update", "child.Update",
-                             "root.OnDisable", "root2.OnDisable", "late.OnDisable",
-                             "child.OnDisable", "root.OnDestroy", "root2.OnDestroy",
-                             "late.OnDestroy", "child.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (Lines{"root.Update", "root2.Update", "late.Update", "child.Update", "root.OnDisable",
+                     "root2.OnDisable", "late.OnDisable", "child.OnDisable", "root.OnDestroy",
+                     "root2.OnDestroy", "late.OnDestroy", "child.OnDestroy"}));
 }
 
 TEST_F(ComponentLifecycle, ComponentsOnInactiveObjectsWaitForActivation) {
@@ -74,18 +76,16 @@ TEST_F(ComponentLifecycle, ComponentsOnInactiveObjectsWaitForActivation) {
 }
 
 TEST_F(ComponentLifecycle, DisabledComponentIsAwakeButNeitherEnabledNorUpdated) {
-    engine::Template t("T", [](GameObject& root) {
-        root.AddComponent<Recorder>("off")->SetEnabled(false);
-    });
+    engine::Template t(
+        "T", [](GameObject& root) { root.AddComponent<Recorder>("off")->SetEnabled(false); });
     t.Instantiate();
     Frame();
     EXPECT_EQ(Take(), (Lines{"off.Awake"}));
 }
 
 TEST_F(ComponentLifecycle, SceneLoadUnloadsTheOldSceneBeforeTheNewOneStarts) {
-    engine::SceneManager::RegisterScene("A", [](engine::SceneBuild&) {
-        GameObject::Create("a")->AddComponent<Recorder>("a");
-    });
+    engine::SceneManager::RegisterScene(
+        "A", [](engine::SceneBuild&) { GameObject::Create("a")->AddComponent<Recorder>("a"); });
     engine::SceneManager::RegisterScene("B", [](engine::SceneBuild& build) {
         GameObject::Create("b1")->AddComponent<Recorder>("b1");
         build.AddStep([] { GameObject::Create("b2")->AddComponent<Recorder>("b2"); });

@@ -14,7 +14,7 @@ using engine::GameObject;
 
 namespace {
 class Marker : public engine::Component {
-public:
+  public:
     explicit Marker(int id) : id(id) {}
     int id;
 };
@@ -108,8 +108,10 @@ TEST_F(Objects, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
     GameObject* c = GameObject::Create("c");
     c->GetTransform().SetPosition({10, 0, 5});
     c->SetParent(p);
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(c->GetTransform().position(), glm::vec3(10, 0, 5), 1e-4f)));
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(c->GetTransform().localPosition(), glm::vec3(-5, 0, 0), 1e-4f)));
+    EXPECT_TRUE(
+        glm::all(glm::epsilonEqual(c->GetTransform().position(), glm::vec3(10, 0, 5), 1e-4f)));
+    EXPECT_TRUE(
+        glm::all(glm::epsilonEqual(c->GetTransform().localPosition(), glm::vec3(-5, 0, 0), 1e-4f)));
     p->SetParent(c);  // would make a cycle
     EXPECT_EQ(p->GetParent(), nullptr);
     c->SetParent(nullptr);
@@ -121,20 +123,24 @@ TEST(Transform, EulerAnglesUseZThenXThenYAndReadBackExactly) {
     engine::Engine::Reset();
     GameObject* cam = GameObject::Create("cam");
     cam->GetTransform().SetLocalEulerAngles({90, 0, 0});
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(cam->GetTransform().forward(), glm::vec3(0, -1, 0), 1e-6f)))
+    EXPECT_TRUE(
+        glm::all(glm::epsilonEqual(cam->GetTransform().forward(), glm::vec3(0, -1, 0), 1e-6f)))
         << "pitch 90 looks straight down";
     cam->GetTransform().SetLocalEulerAngles({0, 90, 0});
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(cam->GetTransform().forward(), glm::vec3(1, 0, 0), 1e-6f)));
+    EXPECT_TRUE(
+        glm::all(glm::epsilonEqual(cam->GetTransform().forward(), glm::vec3(1, 0, 0), 1e-6f)));
     for (float yaw : {0.0f, 90.0f, 180.0f, 270.0f, -90.0f, 450.0f}) {
         cam->GetTransform().SetLocalEulerAngles({0, yaw, 0});
         const float expected = std::fmod(std::fmod(yaw, 360.0f) + 360.0f, 360.0f);
         EXPECT_EQ(cam->GetTransform().eulerAngles().y, expected);
         // Through the quaternion as well.
-        EXPECT_EQ(engine::Transform::QuatToEuler(engine::Transform::EulerToQuat({0, yaw, 0})).y, expected);
+        EXPECT_EQ(engine::Transform::QuatToEuler(engine::Transform::EulerToQuat({0, yaw, 0})).y,
+                  expected);
     }
     const glm::vec3 mixed{30, 200, 10};
     const glm::vec3 back = engine::Transform::QuatToEuler(engine::Transform::EulerToQuat(mixed));
-    const glm::quat a = engine::Transform::EulerToQuat(mixed), b = engine::Transform::EulerToQuat(back);
+    const glm::quat a = engine::Transform::EulerToQuat(mixed),
+                    b = engine::Transform::EulerToQuat(back);
     EXPECT_NEAR(std::fabs(glm::dot(a, b)), 1.0f, 1e-5f);
     engine::Engine::Reset();
 }
@@ -167,7 +173,8 @@ TEST(Transform, WorldValuesComposeThroughParents) {
     p->GetTransform().SetLocalEulerAngles({0, 90, 0});
     GameObject* c = GameObject::Create("c", p);
     c->GetTransform().SetLocalPosition({0, 0, 1});
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(c->GetTransform().position(), glm::vec3(3, 2, 3), 1e-5f)));
+    EXPECT_TRUE(
+        glm::all(glm::epsilonEqual(c->GetTransform().position(), glm::vec3(3, 2, 3), 1e-5f)));
     EXPECT_EQ(c->GetTransform().lossyScale(), glm::vec3(2));
     EXPECT_NEAR(c->GetTransform().eulerAngles().y, 90.0f, 1e-4f);
     engine::Engine::Reset();

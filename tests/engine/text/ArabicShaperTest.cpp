@@ -16,7 +16,9 @@ struct Expected {
     std::string display;  // hex code points, left to right
 };
 
-void PrintTo(const Expected& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Expected& c, std::ostream* out) {
+    *out << c.name;
+}
 class GameTexts : public ::testing::TestWithParam<Expected> {};
 
 TEST_P(GameTexts, ShapeToExactDisplayCodePoints) {

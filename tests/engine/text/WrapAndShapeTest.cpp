@@ -31,7 +31,9 @@ struct WrapCase {
     Lines logicalLines;  // expected lines, top to bottom, before shaping
 };
 
-void PrintTo(const WrapCase& c, std::ostream* out) { *out << "width " << c.width; }
+void PrintTo(const WrapCase& c, std::ostream* out) {
+    *out << "width " << c.width;
+}
 class CardTextWrap : public ::testing::TestWithParam<WrapCase> {};
 
 // The first line must hold the start of the text: wrapping after reordering would put the

@@ -165,7 +165,8 @@ TEST_F(TweenTiming, InstantSpeedLeavesEndlessLoopsAtTheirPaceAndIgnoresBadSpeeds
     for (float bad : {0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN()}) Tweens::SetSpeed(bad);
     EXPECT_EQ(Tweens::Speed(), Tweens::kInstant);
     auto* spinner = Make("spinner");
-    Tweens::RotateBy(spinner->GetTransform(), {0, 360, 0}, 4.0f).SetEase(engine::Ease::LINEAR)
+    Tweens::RotateBy(spinner->GetTransform(), {0, 360, 0}, 4.0f)
+        .SetEase(engine::Ease::LINEAR)
         .SetLoops(-1);
     Frames(60);  // one second of turning
     EXPECT_EQ(Tweens::PlayingCount(), 1);

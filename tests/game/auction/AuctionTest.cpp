@@ -55,7 +55,9 @@ struct PriceCase {
     std::vector<bool> bigBids;  // bids in order, all by one person
     int currentBid, bidValue, bigBidValue;
 };
-void PrintTo(const PriceCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PriceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BidPrices : public AuctionTest, public ::testing::WithParamInterface<PriceCase> {};
 }  // namespace

@@ -72,8 +72,7 @@ class ScreenTest : public scenetest::MainSceneTest {
     }
 
     void Hear(std::string_view channel, aqar::CustomGameEvent::Callback cb) {
-        auto* l =
-            listener->AddComponent<aqar::GameEventListener>(&aqar::GameEvent::Get(channel));
+        auto* l = listener->AddComponent<aqar::GameEventListener>(&aqar::GameEvent::Get(channel));
         l->response.AddListener(std::move(cb));
     }
 

@@ -52,9 +52,8 @@ class HudClearance : public testsupport::CleanEngineTest {
 };
 
 TEST_F(HudClearance, EverySquareShowsBetweenThePanelsAndTheButtonsAndBothShowWhole) {
-    for (glm::ivec2 screen : {glm::ivec2(1920, 1080), glm::ivec2(1280, 720),
-                              glm::ivec2(1024, 768), glm::ivec2(2340, 1080),
-                              glm::ivec2(1080, 2340)}) {
+    for (glm::ivec2 screen : {glm::ivec2(1920, 1080), glm::ivec2(1280, 720), glm::ivec2(1024, 768),
+                              glm::ivec2(2340, 1080), glm::ivec2(1080, 2340)}) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         aqar::Board* board = Load(screen);
         ASSERT_NE(board, nullptr);

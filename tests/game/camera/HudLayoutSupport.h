@@ -27,8 +27,10 @@ inline bool Overlap(const std::vector<glm::vec2>& a, const std::vector<glm::vec2
             const glm::vec2 e = (*poly)[(i + 1) % poly->size()] - (*poly)[i];
             const glm::vec2 n{-e.y, e.x};
             float aLo = 1e30f, aHi = -1e30f, bLo = 1e30f, bHi = -1e30f;
-            for (glm::vec2 p : a) aLo = std::min(aLo, glm::dot(p, n)), aHi = std::max(aHi, glm::dot(p, n));
-            for (glm::vec2 p : b) bLo = std::min(bLo, glm::dot(p, n)), bHi = std::max(bHi, glm::dot(p, n));
+            for (glm::vec2 p : a)
+                aLo = std::min(aLo, glm::dot(p, n)), aHi = std::max(aHi, glm::dot(p, n));
+            for (glm::vec2 p : b)
+                bLo = std::min(bLo, glm::dot(p, n)), bHi = std::max(bHi, glm::dot(p, n));
             if (aHi <= bLo || bHi <= aLo) return false;
         }
     }
@@ -52,7 +54,8 @@ inline std::vector<std::vector<glm::vec2>> HudRects(std::vector<std::string>* na
     for (const char* canvas : {"SpeedCanvas", "SoundCanvas", "LogCanvas", "MenuCanvas"})
         if (engine::GameObject* c = engine::GameObject::Find(canvas))
             for (int i = 0; i < c->childCount(); ++i)
-                if (c->GetChild(i)->GetComponent<engine::Button>()) widgets.push_back(c->GetChild(i));
+                if (c->GetChild(i)->GetComponent<engine::Button>())
+                    widgets.push_back(c->GetChild(i));
     for (engine::GameObject* w : widgets) {
         w->GetTransform().SetLocalScale({1, 1, 1});  // a hidden button shows there too
         const engine::UiRect r = w->GetComponent<engine::RectTransform>()->ScreenRect();

@@ -65,8 +65,8 @@ class ResizeFraming : public testsupport::CleanEngineTest {
 TEST_F(ResizeFraming, StartViewFramesTheBoardAgainOnEachNewScreen) {
     ASSERT_NE(board, nullptr);
     ASSERT_NE(controller, nullptr);
-    for (glm::ivec2 screen : {glm::ivec2(1024, 768), glm::ivec2(720, 1280),
-                              glm::ivec2(1920, 1080)}) {
+    for (glm::ivec2 screen :
+         {glm::ivec2(1024, 768), glm::ivec2(720, 1280), glm::ivec2(1920, 1080)}) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         Resize(screen);
         ExpectBoardShows(screen, true);
@@ -74,7 +74,8 @@ TEST_F(ResizeFraming, StartViewFramesTheBoardAgainOnEachNewScreen) {
         EXPECT_FLOAT_EQ(controller->GetCameraSize(), controller->zoomOutMax);
         EXPECT_FLOAT_EQ(view->isoZoom, controller->zoomOutMax);
         const float aspect = float(screen.x) / float(screen.y);
-        EXPECT_NEAR(controller->maxX - controller->minX, 2 * controller->zoomOutMax * aspect, 1e-3f);
+        EXPECT_NEAR(controller->maxX - controller->minX, 2 * controller->zoomOutMax * aspect,
+                    1e-3f);
         EXPECT_NEAR(controller->maxY - controller->minY, 2 * controller->zoomOutMax, 1e-3f);
     }
 }

@@ -98,7 +98,8 @@ TEST_F(ViewControllerTest, TheTopViewKeepsThePanOffsetInsideTheRig) {
 
 TEST_F(ViewControllerTest, MissingListenersAreReportedAndTheButtonStillWorks) {
     ExpectErrorLine("ViewController.onEnterTradeListener: listener 0 for OnEnterTrade is missing");
-    ExpectErrorLine("ViewController.onCancelTradeListener: listener 1 for OnCancelTrading is missing");
+    ExpectErrorLine(
+        "ViewController.onCancelTradeListener: listener 1 for OnCancelTrading is missing");
     engine::LogCapture log;
     Rig bare = MakeRig(kIsoAngles);
     auto* lone = bare.rig->AddComponent<aqar::ViewController>();
@@ -112,7 +113,8 @@ TEST_F(ViewControllerTest, MissingListenersAreReportedAndTheButtonStillWorks) {
 // A rig whose second listener hears another channel: one error names the owner and the field,
 // the field stays null and the cancel no longer turns the view back; the first still works.
 TEST_F(CameraRigTest, AListenerOnAnotherChannelIsLoggedOnceAndLeftUnbound) {
-    ExpectErrorLine("ViewController.onCancelTradeListener: listener 1 for OnCancelTrading hears OnBid");
+    ExpectErrorLine(
+        "ViewController.onCancelTradeListener: listener 1 for OnCancelTrading hears OnBid");
     engine::LogCapture log;
     engine::GameObject* holder = engine::GameObject::Create("Holder");
     holder->SetActive(false);
@@ -126,8 +128,9 @@ TEST_F(CameraRigTest, AListenerOnAnotherChannelIsLoggedOnceAndLeftUnbound) {
     for (const engine::LogLine& line : log.Lines())
         if (line.level == engine::LogLevel::ERROR) ++errors;
     EXPECT_EQ(errors, 1);
-    EXPECT_TRUE(log.Contains("ViewController.onCancelTradeListener: listener 1 for "
-                             "OnCancelTrading hears OnBid; not bound"));
+    EXPECT_TRUE(
+        log.Contains("ViewController.onCancelTradeListener: listener 1 for "
+                     "OnCancelTrading hears OnBid; not bound"));
     EXPECT_EQ(view->onCancelTradeListener, nullptr);
     ASSERT_NE(view->onEnterTradeListener, nullptr);
     EXPECT_EQ(view->onEnterTradeListener->fieldName, "onEnterTradeListener");

@@ -67,9 +67,8 @@ TEST_F(DieFaces, TheModelShowsEachValueWhereItsMarkerIsAndOppositesAddUpToSeven)
         const glm::vec3 normal = aqar::DiceRotations::FaceNormal(face);
         EXPECT_EQ(turn * engine::Models::DieFaceNormal(face), normal);
         EXPECT_EQ(normal, -aqar::DiceRotations::FaceNormal(7 - face));
-        const glm::vec3 local = die->diceSides[static_cast<std::size_t>(face - 1)]
-                                    ->GetTransform()
-                                    .localPosition();
+        const glm::vec3 local =
+            die->diceSides[static_cast<std::size_t>(face - 1)]->GetTransform().localPosition();
         EXPECT_LT(glm::length(local - normal * half), 1e-6f);
     }
     // The die draws: its body carries the model.

@@ -65,13 +65,13 @@ TEST_F(DiceThrow, TheSameSeedThrowsTheSameDiceToTheBit) {
         std::vector<Landing> landings;
         for (int i = 0; i < 20; ++i) {
             dice->OnRollDice(true);
-            EXPECT_TRUE(engine::HeadlessLoop::RunUntil([&] { return dice->rolls == 0; },
-                                                       kMaxFrames));
+            EXPECT_TRUE(
+                engine::HeadlessLoop::RunUntil([&] { return dice->rolls == 0; }, kMaxFrames));
             landings.push_back({dice->die1->side, dice->die2->side, engine::Time::time(),
                                 dice->die1->rb->position(), dice->die2->rb->position(),
                                 dice->die1->rb->rotation(), dice->die2->rb->rotation()});
-            EXPECT_TRUE(engine::HeadlessLoop::RunUntil([&] { return !dice->presenting(); },
-                                                       kMaxFrames));
+            EXPECT_TRUE(
+                engine::HeadlessLoop::RunUntil([&] { return !dice->presenting(); }, kMaxFrames));
         }
         return landings;
     };

@@ -103,7 +103,8 @@ TEST_F(SquareTap, ATapOnTheTableOrBesideTheBoardRaisesNothing) {
     for (aqar::SquareBehavior* s : board->squares) s->MakeUpgradeable();
     boardtest::ChannelSpy spy({aqar::Channels::OnTouched});
     const glm::vec2 trayFloor = ScreenOf({0.5f, 0.0f, 0.5f});
-    const glm::vec2 restingDie = ScreenOf(engine::GameObject::Find("Die1")->GetTransform().position());
+    const glm::vec2 restingDie =
+        ScreenOf(engine::GameObject::Find("Die1")->GetTransform().position());
     for (glm::vec2 at : {trayFloor, restingDie, glm::vec2{5, 5}, glm::vec2{kScreen.x - 5.0f, 5},
                          glm::vec2{-50, 2000}}) {
         SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
@@ -143,7 +144,8 @@ TEST_F(SquareTap, APressOnAWidgetOverTheSquareIsNotATap) {
     Square(3)->MakeUpgradeable();
     boardtest::ChannelSpy spy({aqar::Channels::OnTouched});
     const glm::vec2 at = ScreenOfSquare(3);
-    engine::Input::SetPointerOverWidgetTest([at](glm::vec2 p) { return glm::distance(p, at) < 20; });
+    engine::Input::SetPointerOverWidgetTest(
+        [at](glm::vec2 p) { return glm::distance(p, at) < 20; });
     TapAt(at);
     EXPECT_TRUE(spy.heard.empty());
     engine::Input::SetPointerOverWidgetTest({});

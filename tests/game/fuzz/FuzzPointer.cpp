@@ -35,13 +35,15 @@ std::vector<engine::Selectable*> ReachableWidgets() {
 
 std::string Describe(const std::vector<engine::Selectable*>& widgets) {
     std::string out;
-    for (engine::Selectable* w : widgets) out += (out.empty() ? "" : ", ") + w->gameObject()->GetName();
+    for (engine::Selectable* w : widgets)
+        out += (out.empty() ? "" : ", ") + w->gameObject()->GetName();
     return out.empty() ? "(none)" : out;
 }
 
 glm::vec2 FuzzPointer::RandomPoint() {
     // A little beyond the screen's edges too: a pointer may leave the window.
-    std::uniform_real_distribution<float> x(-20.0f, screen_.x + 20.0f), y(-20.0f, screen_.y + 20.0f);
+    std::uniform_real_distribution<float> x(-20.0f, screen_.x + 20.0f),
+        y(-20.0f, screen_.y + 20.0f);
     return {x(rng_), y(rng_)};
 }
 
@@ -73,7 +75,8 @@ void FuzzPointer::Step(float pressChance, float onWidgetChance) {
         if (!widgets.empty()) {
             engine::Selectable* w =
                 widgets[std::uniform_int_distribution<std::size_t>(0, widgets.size() - 1)(rng_)];
-            const engine::UiRect r = w->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
+            const engine::UiRect r =
+                w->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect();
             // Mostly the centre, sometimes anywhere on it (a slider's track, an edge).
             glm::vec2 at = r.center();
             if (Chance(0.3f))

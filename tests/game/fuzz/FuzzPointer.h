@@ -1,7 +1,8 @@
 #pragma once
 // A seeded random pointer for fuzzing whole scenes: presses at random moments on random screen
-// points, on a random widget the pointer can reach, drags, pinches and wheel turns. The widgets are found
-// through the UI system's own draw list and hit test, so only what a person could press counts.
+// points, on a random widget the pointer can reach, drags, pinches and wheel turns. The widgets are
+// found through the UI system's own draw list and hit test, so only what a person could press
+// counts.
 
 #include <cstdint>
 #include <random>

@@ -60,8 +60,12 @@ struct FuzzCase {
     glm::vec2 screen{1280, 720};
 };
 
-std::ostream& operator<<(std::ostream& os, const FuzzCase& c) { return os << c.name; }
-std::string CaseName(const ::testing::TestParamInfo<FuzzCase>& param) { return param.param.name; }
+std::ostream& operator<<(std::ostream& os, const FuzzCase& c) {
+    return os << c.name;
+}
+std::string CaseName(const ::testing::TestParamInfo<FuzzCase>& param) {
+    return param.param.name;
+}
 
 class MainSceneFuzz : public ::testing::TestWithParam<FuzzCase> {
   protected:
@@ -87,7 +91,10 @@ class MainSceneFuzz : public ::testing::TestWithParam<FuzzCase> {
         });
         auto* win = probe->AddComponent<aqar::GameEventListener>(
             &aqar::GameEvent::Get(aqar::Channels::OnDeclareWinner));
-        win->response.AddListener([this](engine::Component*, const aqar::Payload&) { won = true; ++wins; });
+        win->response.AddListener([this](engine::Component*, const aqar::Payload&) {
+            won = true;
+            ++wins;
+        });
         auto* setup = probe->AddComponent<aqar::GameEventListener>(
             &aqar::GameEvent::Get(aqar::Channels::OnSetupPlayers));
         setup->response.AddListener([this](engine::Component*, const aqar::Payload&) {
@@ -95,13 +102,16 @@ class MainSceneFuzz : public ::testing::TestWithParam<FuzzCase> {
             ++games;
         });
         // The last raises, to tell how a failing run got where it is.
-        aqar::GameEvent::SetRaiseObserver(
-            [this](const aqar::GameEvent& channel, engine::Component* sender, const aqar::Payload&) {
-                auto* player = dynamic_cast<aqar::PlayerBehavior*>(sender);
-                recent.push_back(std::to_string(engine::Time::frameCount()) + " " + channel.name() +
-                                 " " + (player ? player->playerName : sender ? sender->gameObject()->GetName() : ""));
-                if (recent.size() > 40) recent.pop_front();
-            });
+        aqar::GameEvent::SetRaiseObserver([this](const aqar::GameEvent& channel,
+                                                 engine::Component* sender, const aqar::Payload&) {
+            auto* player = dynamic_cast<aqar::PlayerBehavior*>(sender);
+            recent.push_back(std::to_string(engine::Time::frameCount()) + " " + channel.name() +
+                             " " +
+                             (player   ? player->playerName
+                              : sender ? sender->gameObject()->GetName()
+                                       : ""));
+            if (recent.size() > 40) recent.pop_front();
+        });
         ASSERT_TRUE(engine::SceneManager::LoadScene("Main"));
         engine::HeadlessLoop::RunFrames(2);
     }
@@ -159,8 +169,8 @@ class MainSceneFuzz : public ::testing::TestWithParam<FuzzCase> {
         }
         if (!Fundraising(*gm, *hud)) {
             for (aqar::PlayerBehavior* p : live) {
-                ASSERT_GE(p->balance, 0) << where << ": " << p->playerName
-                                         << " is below zero outside fundraising";
+                ASSERT_GE(p->balance, 0)
+                    << where << ": " << p->playerName << " is below zero outside fundraising";
             }
         }
         for (aqar::SquareBehavior* square : gm->board->squares) {
@@ -279,8 +289,8 @@ TEST_P(MainSceneFuzz, RandomPressesNeverBreakTheGame) {
     for (const engine::LogLine& line : log->Lines())
         EXPECT_NE(line.level, engine::LogLevel::ERROR) << line.text;
     std::cout << "[ fuzz     ] " << c.name << ": " << frame << " frames, " << pointer.presses()
-              << " presses (" << pointer.widgetPresses() << " on widgets), " << turns
-              << " turns, "  << wins << " of " << games << " games won, " << menuVisits << " menu visits\n";
+              << " presses (" << pointer.widgetPresses() << " on widgets), " << turns << " turns, "
+              << wins << " of " << games << " games won, " << menuVisits << " menu visits\n";
     EXPECT_GT(turns, 10) << "the pointer hardly moved the game on";
 }
 
@@ -294,8 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FuzzCase{"HH_portrait", {false, false}, 5505, 30000, {720, 1280}},
                       // Narrower than 16:9 the button strip reaches the lower panels' corners.
                       FuzzCase{"HHC_4to3", {false, false, true}, 5505, 30000, {1024, 768}},
-                      FuzzCase{"HHCH_portrait", {false, false, true, false}, 7707, 30000,
-                               {720, 1280}},
+                      FuzzCase{
+                          "HHCH_portrait", {false, false, true, false}, 7707, 30000, {720, 1280}},
                       FuzzCase{"HCH_wide", {false, true, false}, 6606, 30000, {2560, 1080}}),
     CaseName);
 

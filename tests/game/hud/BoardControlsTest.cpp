@@ -16,9 +16,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/content/ContentLoader.h"
 #include "engine/ui/Text.h"
 #include "game/board/AddonWords.h"
+#include "game/content/ContentLoader.h"
 #include "game/hud/GameMenu.h"
 #include "game/hud/LogPanel.h"
 #include "game/log/EventLog.h"
@@ -95,15 +95,14 @@ TEST_F(BoardControls, TheLogOpensOnTheNewestSentenceAndScrollsWithinTheLog) {
     panel->Scroll(-5);
     EXPECT_EQ(panel->firstLine(), 0);
     panel->Scroll(100000);
-    EXPECT_EQ(panel->firstLine(),
-              static_cast<int>(panel->lines().size()) - aqar::LogPanel::kRows);
+    EXPECT_EQ(panel->firstLine(), static_cast<int>(panel->lines().size()) - aqar::LogPanel::kRows);
     panel->toggle->onClick.Invoke();
     EXPECT_FALSE(panel->open());
 }
 
 TEST_F(BoardControls, TheLogNeverCoversTheTurnButtons) {
-    for (glm::ivec2 screen : {glm::ivec2(1920, 1080), glm::ivec2(1280, 720),
-                              glm::ivec2(1024, 768), glm::ivec2(2340, 1080)}) {
+    for (glm::ivec2 screen : {glm::ivec2(1920, 1080), glm::ivec2(1280, 720), glm::ivec2(1024, 768),
+                              glm::ivec2(2340, 1080)}) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         SetUp();
         engine::Canvas::SetScreenSize(glm::vec2(screen));

@@ -44,7 +44,7 @@ aqar::BoardContent FixtureBoard();
 // One card per deck, so every draw is known.
 void SetDecks(aqar::BoardContent& content, aqar::CardDef luck, aqar::CardDef court);
 aqar::CardDef MakeCard(aqar::Chance_Card_type type, aqar::Card_Action action, int arg,
-                   std::string text);
+                       std::string text);
 
 struct Heard {
     std::string channel;

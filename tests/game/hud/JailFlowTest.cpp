@@ -196,8 +196,8 @@ TEST_F(ComputerJailFlow, PrisonersJailOptionsWaitForTheTurnBehindABankruptcyCard
     ASSERT_NE(Card<aqar::BankruptcyCard>(), nullptr);
     EXPECT_EQ(Card<aqar::JailOptions>(), nullptr) << "held until the prisoner's turn opens";
     RunSeconds(3.1f);
-    EXPECT_EQ(SequenceSince(mark, {C::OnEndTurn, C::OnJailOptions, C::OnDiceStartedRolling,
-                                   C::OnLeaveJail}),
+    EXPECT_EQ(SequenceSince(
+                  mark, {C::OnEndTurn, C::OnJailOptions, C::OnDiceStartedRolling, C::OnLeaveJail}),
               (std::vector<std::string>{"OnDiceStartedRolling", "OnEndTurn", "OnJailOptions",
                                         "OnDiceStartedRolling", "OnLeaveJail"}));
     EXPECT_TRUE(hud->playerHUDs[2]->isActive());

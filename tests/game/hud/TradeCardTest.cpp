@@ -4,8 +4,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/hud/HudFixture.h"
 #include "game/events/ListenerTable.h"
+#include "game/hud/HudFixture.h"
 #include "game/hud/TradeCard.h"
 #include "game/players/GameManager.h"
 #include "game/scenes/AuctionTradeTemplates.h"

@@ -14,8 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
 #include "game/hud/WinnerCard.h"
 #include "game/menu/GameController.h"
 #include "game/players/PlayerBehavior.h"
@@ -82,8 +82,11 @@ TEST_F(RoundTrip, PlayLoadsMainOverFramesWhileTheBarFills) {
     Click("Play");
     EXPECT_TRUE(controller->isLoading());
     EXPECT_TRUE(screen->activeSelf());
-    const glm::vec2 back =
-        ButtonNamed("Back")->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect().center();
+    const glm::vec2 back = ButtonNamed("Back")
+                               ->gameObject()
+                               ->GetComponent<engine::RectTransform>()
+                               ->ScreenRect()
+                               .center();
     EXPECT_EQ(engine::UiSystem::SelectableAt(back), nullptr) << "the loading screen takes clicks";
     bool switched = engine::HeadlessLoop::RunUntil(
         [&] {

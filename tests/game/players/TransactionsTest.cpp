@@ -41,7 +41,9 @@ struct RentCase {
     bool mortgaged;
     int rent;
 };
-void PrintTo(const RentCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RentCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Rent : public MainSceneTest, public ::testing::WithParamInterface<RentCase> {};
 }  // namespace
@@ -91,7 +93,9 @@ struct TouchCase {
     Addon addonAfter;
     bool mortgagedAfter;
 };
-void PrintTo(const TouchCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TouchCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SquareTouch : public MainSceneTest, public ::testing::WithParamInterface<TouchCase> {};
 }  // namespace

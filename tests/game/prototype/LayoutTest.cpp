@@ -11,8 +11,8 @@ bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 bool Inside(const engine::UiRect& inner, const engine::UiRect& outer) {
-    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y &&
-           inner.max.x <= outer.max.x && inner.max.y <= outer.max.y;
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
 }
 }  // namespace
 

@@ -108,8 +108,8 @@ std::vector<std::string> BuiltRows() {
             scene.push_back(aqar::ListenerName(*l));
         const auto found = playTime.find(std::string(channel.name()));
         rows.push_back("| `" + std::string(channel.name()) + "` | " + PayloadName<T>() + " | " +
-                       Join(scene) + " | " +
-                       (found == playTime.end() ? "—" : Join(found->second)) + " |");
+                       Join(scene) + " | " + (found == playTime.end() ? "—" : Join(found->second)) +
+                       " |");
     });
     return rows;
 }

@@ -21,7 +21,8 @@ class StrongDecisions : public scenetest::MainSceneTest {
     // Seat 0 strong, the others standard computers; nobody has moved yet.
     void SetUp() override {
         MainSceneTest::SetUp();
-        auto* menu = engine::GameObject::Create("GameController")->AddComponent<aqar::GameController>();
+        auto* menu =
+            engine::GameObject::Create("GameController")->AddComponent<aqar::GameController>();
         menu->players = {true, true, true, true};
         menu->computerLevels = {ComputerLevel::STRONG, ComputerLevel::STANDARD};
         Load();
@@ -104,9 +105,9 @@ TEST_F(StrongDecisions, BidsUpToTheDeedsWorthToIt) {
                    Case{13, 100, rival, aqar::AuctionOption::BIG_BID},
                    Case{13, 150, strong, aqar::AuctionOption::NO_BID},
                    Case{13, 1, nullptr, aqar::AuctionOption::BID}})
-        EXPECT_EQ(Strong().ChooseAuctionBid(strong, c.highest, Deed(c.square), c.price + 19,
-                                            c.price, 0),
-                  c.answer)
+        EXPECT_EQ(
+            Strong().ChooseAuctionBid(strong, c.highest, Deed(c.square), c.price + 19, c.price, 0),
+            c.answer)
             << "square " << c.square << " at " << c.price;
 }
 

@@ -28,8 +28,8 @@
 #include "game/events/Channels.h"
 #include "game/events/EventData.h"
 #include "game/events/GameEvent.h"
-#include "game/fundraising/FundraisingItem.h"
 #include "game/events/GameEventListener.h"
+#include "game/fundraising/FundraisingItem.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
 #include "tests/game/turns/SeededGame.h"
@@ -79,7 +79,8 @@ void ExpectSoundTurns(const std::vector<json>& lines, const aqar::GameRunResult&
             turnOf = sender;
             bailPaid = doubleRolled = false;
         } else if (channel == "OnBalanceChanged") {
-            if (sender == turnOf && balance.count(sender) && balance[sender] - data.get<int>() == 50)
+            if (sender == turnOf && balance.count(sender) &&
+                balance[sender] - data.get<int>() == 50)
                 bailPaid = true;
             balance[sender] = data.get<int>();
         } else if (channel == "OnSetupPlayers") {
@@ -88,8 +89,8 @@ void ExpectSoundTurns(const std::vector<json>& lines, const aqar::GameRunResult&
             doubleRolled = doubleRolled || data["isDouble"].get<bool>();
         } else if (channel == "OnPlayerLanded") {
             ASSERT_EQ(sender, turnOf) << "moved in another player's turn, frame " << line["frame"];
-            ASSERT_FALSE(prisoners.count(sender)) << sender << " moved in prison, frame "
-                                                  << line["frame"];
+            ASSERT_FALSE(prisoners.count(sender))
+                << sender << " moved in prison, frame " << line["frame"];
         } else if (channel == "OnJail") {
             prisoners.insert(sender);
         } else if (channel == "OnUseJailCard") {
@@ -126,13 +127,12 @@ TEST(HeadlessGameTrace, SameSeedGivesTheSameTraceTwice) {
     ASSERT_FALSE(first.trace.empty());
     EXPECT_EQ(first.result.winner, second.result.winner);
     EXPECT_EQ(first.result.turns, second.result.turns);
-    EXPECT_TRUE(first.trace == second.trace) << "the traces part at byte "
-                                              << std::mismatch(first.trace.begin(),
-                                                               first.trace.end(),
-                                                               second.trace.begin(),
-                                                               second.trace.end())
-                                                         .first -
-                                                     first.trace.begin();
+    EXPECT_TRUE(first.trace == second.trace)
+        << "the traces part at byte "
+        << std::mismatch(first.trace.begin(), first.trace.end(), second.trace.begin(),
+                         second.trace.end())
+                   .first -
+               first.trace.begin();
 }
 
 // Every line is one raise with the five members in order; senders and references name their
@@ -245,9 +245,10 @@ TEST(HeadlessGameTrace, RecordsNameSquaresEnumerationsAndMissingValues) {
     EXPECT_TRUE(lines[1]["data"]["benificaryName"].is_null());
     EXPECT_EQ(lines[1]["data"]["playerSquares"][1]["square"], 3);
     EXPECT_TRUE(lines[2]["sender"].is_null());
-    EXPECT_EQ(lines[2]["data"],
-              (json{{"cardText", "حظ"}, {"cardType", "LUCK"}, {"willBankrupt", false},
-                    {"cardAction", nullptr}}));
+    EXPECT_EQ(lines[2]["data"], (json{{"cardText", "حظ"},
+                                      {"cardType", "LUCK"},
+                                      {"willBankrupt", false},
+                                      {"cardAction", nullptr}}));
     const json& item = lines[3]["data"]["assets"][0];
     EXPECT_EQ(item["property"]["class"], "Property");
     EXPECT_EQ(item["property"]["property"], deedName);

@@ -64,11 +64,10 @@ aqar::BoardContent Board() {
     // weighed against assets alone, cash aside.
     content.squares[3].property->rent = 3000;
     content.squares[3].property->mortgage = 700;
-    content.cardDeck.luckCards = {
-        aqar::CardDef{aqar::Chance_Card_type::LUCK, {aqar::Card_Action::CHANGE_BALANCE}, {50},
-                      "اربح 50"}};
-    content.cardDeck.courtCards = {aqar::CardDef{
-        aqar::Chance_Card_type::COURT, {aqar::Card_Action::JAIL}, {0}, "إلى السجن"}};
+    content.cardDeck.luckCards = {aqar::CardDef{
+        aqar::Chance_Card_type::LUCK, {aqar::Card_Action::CHANGE_BALANCE}, {50}, "اربح 50"}};
+    content.cardDeck.courtCards = {
+        aqar::CardDef{aqar::Chance_Card_type::COURT, {aqar::Card_Action::JAIL}, {0}, "إلى السجن"}};
     return content;
 }
 
@@ -110,9 +109,8 @@ class PersonGame : public testsupport::CleanEngineTest {
 
     // Raises heard of a channel, or of a channel from one sender ("OnJail:<playerName>").
     int Count(std::string_view what) const {
-        const std::string prefix = what.find(':') == std::string_view::npos
-                                       ? std::string(what) + ":"
-                                       : std::string(what);
+        const std::string prefix =
+            what.find(':') == std::string_view::npos ? std::string(what) + ":" : std::string(what);
         int n = 0;
         for (const std::string& h : heard)
             n += prefix.back() == ':' ? h.rfind(prefix, 0) == 0 : h == prefix;
@@ -143,7 +141,8 @@ class PersonGame : public testsupport::CleanEngineTest {
         ASSERT_TRUE(WaitFor([&] { return Clickable(name) != nullptr; }))
             << name << " never became clickable";
         engine::Button* button = Clickable(name);
-        input->Click(button->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect().center());
+        input->Click(
+            button->gameObject()->GetComponent<engine::RectTransform>()->ScreenRect().center());
         engine::HeadlessLoop::RunFrames(2);
     }
     // The roll under way (the person's press or the computer's own) comes to rest on a and b.
@@ -268,10 +267,12 @@ TEST_F(PersonGame, ClicksCarryThePersonFromTheFirstPurchaseToTheWinnerCard) {
     EXPECT_EQ(Count(std::string(C::OnDeclareWinner) + ":" + rival->playerName), 1);
     EXPECT_TRUE(person->isDead);
     Click("Leave");
-    ASSERT_TRUE(WaitFor([] {
-        engine::Scene* scene = engine::SceneManager::ActiveSceneOrNull();
-        return scene && scene->name() == "Start";
-    }, 2));
+    ASSERT_TRUE(WaitFor(
+        [] {
+            engine::Scene* scene = engine::SceneManager::ActiveSceneOrNull();
+            return scene && scene->name() == "Start";
+        },
+        2));
 
     EXPECT_EQ(Count(C::OnLeaveJail), 1) << "the bail alone let the person out";
 }

@@ -60,9 +60,9 @@ TEST(StrongGame, GoesThroughEveryKindOfAction) {
     Played played = Play("SSSS", 1);
     EXPECT_FALSE(played.result.winner.empty()) << "no winner after " << played.result.turns;
     EXPECT_FALSE(played.result.stalled);
-    for (const char* channel : {"OnUpgrade", "OnMortgage", "OnDemortgage", "OnMakeTrade",
-                                "OnEnterAuction", "OnUpgradeClicked", "OnMortgageClicked",
-                                "OnTradeClicked", "OnTouched"})
+    for (const char* channel :
+         {"OnUpgrade", "OnMortgage", "OnDemortgage", "OnMakeTrade", "OnEnterAuction",
+          "OnUpgradeClicked", "OnMortgageClicked", "OnTradeClicked", "OnTouched"})
         EXPECT_GT(played.raised[channel], 0) << channel;
     EXPECT_EQ(played.raised["OnDeclareWinner"], 1);
 }

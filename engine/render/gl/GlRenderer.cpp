@@ -110,6 +110,9 @@ bool GlRenderer::Render() {
 }
 
 void GlRenderer::Prime() {
+    // Priming takes the driver's first compiles from the first frames, and with them their tables.
+    std::optional<LibraryAllocationsScope> driverTables;
+    if (framesRendered() < 2) driverTables.emplace();
     Camera* camera = Camera::main();
     if (!camera || viewport_.x <= 0 || viewport_.y <= 0) return;
     camera->SetScreenSize(viewport_.x, viewport_.y);

@@ -53,7 +53,7 @@ void EventLog::FundraisingStarted(engine::Component*, const OnStartFundraisingEv
     debtor_ = start.player;
     const std::string to = start.isOwedToBank || !start.renterProperty
                                ? std::string("للبنك")
-                               : "لـ" + start.renterProperty->owner;
+                               : ToName(start.renterProperty->owner);
     Add("على " + Name(debtor_) + " " + Amount(start.amountOwed) + " " + to +
         " وليس معه ما يكفي: يجمع المال من أملاكه");
 }

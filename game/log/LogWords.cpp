@@ -46,6 +46,12 @@ std::string Amount(std::int64_t value) {
     return FixArabicText::Number(value);
 }
 
+std::string ToName(std::string_view name) {
+    constexpr std::string_view kArticle = "ال";
+    if (name.starts_with(kArticle)) return "لل" + std::string(name.substr(kArticle.size()));
+    return "لـ" + std::string(name);
+}
+
 std::string List(const std::vector<std::string>& items) {
     if (items.empty()) return "لا شيء";
     std::string out = items.front();

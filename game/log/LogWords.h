@@ -22,6 +22,9 @@ std::string Name(const SquareBehavior* square);
 std::string Amount(std::int64_t value);
 // Content text with its figures in Arabic-Indic digits.
 std::string Figures(std::string_view text);
+// The name with the preposition "to" joined to it: the article's alif gives way ("للأزرق"),
+// other names take the joined form with a kashida ("لـسعيد").
+std::string ToName(std::string_view name);
 // "A، B و C"; "لا شيء" when empty.
 std::string List(const std::vector<std::string>& items);
 // The deeds of the squares, then the money when there is any.

@@ -84,13 +84,15 @@ TEST(EventLog, EveryFigureAfterTheSeedIsInArabicIndicDigits) {
     EXPECT_TRUE(sawCardFigure) << "no card with a figure was drawn; pick a longer game";
 }
 
-TEST(LogWords, ListsJoinWithCommasAndAnAnd) {
+TEST(LogWords, ListsAndNamesJoinAsArabicWritesThem) {
     using aqar::logwords::List;
     EXPECT_EQ(List({}), "لا شيء");
     EXPECT_EQ(List({"أ"}), "أ");
     EXPECT_EQ(List({"أ", "ب"}), "أ وب");
     EXPECT_EQ(List({"أ", "ب", "ج"}), "أ، ب وج");
     EXPECT_EQ(aqar::logwords::Amount(1250), "١٢٥٠");
+    EXPECT_EQ(aqar::logwords::ToName("الأزرق"), "للأزرق");
+    EXPECT_EQ(aqar::logwords::ToName("سعيد"), "لـسعيد");
 }
 
 }  // namespace

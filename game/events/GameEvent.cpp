@@ -33,6 +33,8 @@ GameEvent::EndObserver& End() {
     return observer;
 }
 
+std::uint64_t raisesEnded = 0;
+
 }  // namespace
 
 void GameEvent::SetRaiseObserver(RaiseObserver observer) {
@@ -65,7 +67,12 @@ void GameEvent::Raise(engine::Component* sender, const Payload& data) {
         if (const DeliveryObserver& delivery = Delivery()) delivery(*this, *listeners_[i]);
         listeners_[i]->OnEventRaised(sender, data);
     }
+    ++raisesEnded;
     if (const EndObserver& end = End()) end(*this);
+}
+
+std::uint64_t GameEvent::RaisesEnded() {
+    return raisesEnded;
 }
 
 void GameEvent::RegisterListener(GameEventListener* l) {

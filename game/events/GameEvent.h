@@ -3,6 +3,7 @@
 // payload to every registered listener in registration order, re-reading the list at every
 // step, so listeners registered during a raise are reached by it.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ class GameEvent {
     // Removes if present; later entries move up.
     void UnregisterListener(GameEventListener* l);
     const std::vector<GameEventListener*>& listeners() const { return listeners_; }
+    // How many raises of any channel have ended in this run: the game's state changes inside
+    // raises, so a reader that polls it may skip frames in which this count stayed the same.
+    static std::uint64_t RaisesEnded();
 
     // Called as every raise starts, before any listener: for tracing a run. One at a time;
     // an empty function removes it.

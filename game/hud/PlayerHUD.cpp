@@ -8,6 +8,7 @@
 #include "game/board/Board.h"
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
+#include "game/events/GameEvent.h"
 #include "game/hud/DeedView.h"
 #include "game/hud/HUDManager.h"
 #include "game/players/GameManager.h"
@@ -74,6 +75,12 @@ PlayerStanding PlayerHUD::StandingOf(const PlayerBehavior& player, const GameMan
 void PlayerHUD::Update() {
     const PlayerBehavior* player = player_.Get();
     if (!player) return;
+    // Deeds, prison and bankruptcy change inside the game's raises; a slow look every few
+    // frames still catches a change made without one.
+    const std::uint64_t raises = GameEvent::RaisesEnded();
+    if (shownOnce_ && raises == raisesSeen_ && ++quietFrames_ < kLookEveryQuietFrames) return;
+    raisesSeen_ = raises;
+    quietFrames_ = 0;
     const PlayerStanding now = StandingOf(*player, game_.Get());
     if (shownOnce_ && now == shown_) return;
     Show(now);

@@ -3,6 +3,7 @@
 // the player's name, the number of deeds and a prison marker; a bankrupt player's panel goes
 // grey and says so. Matched to its player by playerName.
 
+#include <cstdint>
 #include <string>
 
 #include <glm/vec4.hpp>
@@ -71,6 +72,9 @@ class PlayerHUD : public engine::Component {
     engine::Handle<GameManager> game_;
     PlayerStanding shown_;
     bool shownOnce_ = false;
+    static constexpr int kLookEveryQuietFrames = 30;
+    std::uint64_t raisesSeen_ = 0;
+    int quietFrames_ = 0;
 };
 
 }  // namespace aqar

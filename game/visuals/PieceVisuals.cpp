@@ -115,10 +115,18 @@ bool MarkerVisual::FaceDown() const {
 }
 
 void MarkerVisual::Update() {
-    if (FaceDown() != placedFaceDown_) Place();
+    // Only a turn of the square can turn it face down; a still square needs no look.
+    const engine::GameObject* parent = gameObject()->GetParent();
+    const std::uint64_t seen = parent ? parent->GetTransform().version() : 0;
+    if (seen != parentVersion_) {
+        parentVersion_ = seen;
+        if (FaceDown() != placedFaceDown_) Place();
+    }
     if (!renderer) return;
     if (!material_) material_ = GetComponent<MarkerMaterial>();
     const glm::vec4 color = material_ ? material_->color : glm::vec4(1.0f);
+    if (shownColor_ && *shownColor_ == color) return;
+    shownColor_ = color;
     if (renderer->material().color != color) renderer->material().color = color;
 }
 
@@ -127,10 +135,16 @@ namespace {
 class TokenBody : public engine::Component {
   protected:
     void Update() override {
-        engine::GameObject* root = gameObject()->GetParent();
-        const auto* player = root ? root->GetComponent<PlayerBehavior>() : nullptr;
+        if (!player_) {
+            engine::GameObject* root = gameObject()->GetParent();
+            player_ = engine::HandleOf(root ? root->GetComponent<PlayerBehavior>() : nullptr);
+        }
+        const PlayerBehavior* player = player_.Get();
         if (player && player->isDead) gameObject()->SetActive(false);
     }
+
+  private:
+    engine::Handle<PlayerBehavior> player_;
 };
 }  // namespace
 

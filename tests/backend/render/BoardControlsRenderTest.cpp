@@ -151,7 +151,7 @@ TEST_F(BoardControlsRender, HintQuestionLogDeedBankruptPanelAndMenuShowOverTheBo
          [&] { engine::GameObject::Destroy(aqar::DeedView::Current()->gameObject()); }},
         {"bankrupt-panel",
          [&] {
-             broke->isDead = true;
+             broke->Bankrupt();
              for (auto* panel :
                   engine::GameObject::Find("HUD")->GetComponentsInChildren<aqar::PlayerHUD>(true))
                  if (panel->playerName == broke->playerName) return panel->gameObject();

@@ -146,7 +146,9 @@ TEST_F(TurnDisplay, PanelsTellNameDeedsPrisonAndBankruptcyAndKeepTheTurnMark) {
     Square(1)->ChangeOwner(seat[1]);
     Square(3)->ChangeOwner(seat[1]);
     players->prisoners.push_back(seat[1]);
-    RunFrames(1);
+    // Changed without any raise, as the game never does: the panel's slow look still finds it
+    // within half a second.
+    RunFrames(30);
     EXPECT_EQ(panels[1]->infoText->text, aqar::FixArabicText::Shape("العقارات 2 - في السجن"));
 
     hud->DestroyGameUI();

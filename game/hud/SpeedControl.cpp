@@ -24,11 +24,12 @@ struct Cue {
     std::string_view channel;
     bool screenOpen;
 };
-// After listener 0 (OnEndTurn): the full screens open and close.
+// After listener 0 (OnEndTurn): the full screens open and close; the winner's card stays.
 constexpr Cue kCues[] = {{Channels::OnEnterAuction, true},
                          {Channels::OnExitAuction, false},
                          {Channels::OnEnterTrade, true},
-                         {Channels::OnCancelTrading, false}};
+                         {Channels::OnCancelTrading, false},
+                         {Channels::OnDeclareWinner, true}};
 
 void Show(engine::Button* button, bool shown) {
     if (button) button->transform().SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));

@@ -2,7 +2,7 @@
 // The board's pace controls, on a canvas of their own above the HUD: a button that steps the
 // speed through 1×, 2× and 4×, and during a computer's turn a button that skips that turn's
 // presentation to its end. Listener 0: OnEndTurn (who plays now); the others hear the auction
-// and trading screens open and close, which the buttons step aside for.
+// and trading screens open and close, which the buttons step aside for, and the winner.
 
 #include "engine/core/Component.h"
 

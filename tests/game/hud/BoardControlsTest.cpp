@@ -19,9 +19,13 @@
 #include "engine/ui/Text.h"
 #include "game/board/AddonWords.h"
 #include "game/content/ContentLoader.h"
+#include "game/events/Channels.h"
 #include "game/hud/GameMenu.h"
 #include "game/hud/LogPanel.h"
+#include "game/hud/SpeedControl.h"
 #include "game/log/EventLog.h"
+#include "game/players/PlayerBehavior.h"
+#include "game/players/Players.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
 #include "game/ui/FixArabicText.h"
@@ -69,6 +73,24 @@ TEST_F(BoardControls, TheMenuOpensAsksBeforeLeavingAndBeforeTheWindowCloses) {
     EXPECT_EQ(engine::SceneManager::ActiveScene()->name(), "Start");
     // Off the board, closing the window asks nothing.
     EXPECT_TRUE(engine::CloseGuard::MayClose());
+}
+
+// Skipping is offered while a computer plays; once the winner is known nothing is left to skip.
+TEST_F(BoardControls, TheSkipButtonShowsForAComputersTurnAndGoesWithTheWinner) {
+    auto* control = Load<aqar::SpeedControl>("SpeedCanvas");
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(control->skipButton, nullptr);
+    aqar::PlayerBehavior* computer = nullptr;
+    engine::GameObject* seats = engine::GameObject::Find("Players");
+    ASSERT_NE(seats, nullptr);
+    for (aqar::PlayerBehavior* p : seats->GetComponent<aqar::Players>()->activePlayers)
+        if (p->isComputer) computer = p;
+    ASSERT_NE(computer, nullptr);
+    const auto shown = [&] { return control->skipButton->transform().localScale().x > 0.0f; };
+    aqar::Channels::OnEndTurn.Raise(computer, aqar::OnEndTurnEventData{});
+    EXPECT_TRUE(shown());
+    aqar::Channels::OnDeclareWinner.Raise(computer);
+    EXPECT_FALSE(shown());
 }
 
 // The rules page names the addons by the words of the deed card and the mode hint.

@@ -71,6 +71,7 @@ SoundSession::~SoundSession() {
     if (Keeper()) Keeper()->Flush();
     Keeper().reset();
     engine::Audio::Attach(nullptr);
+    engine::MixerBackend::ReleaseDriver();
 }
 
 void SoundSession::Start() {

@@ -40,17 +40,26 @@ class QuietStandardError {
     int saved_;
 };
 
+// Whether a failed open left SDL's audio driver running. Stopping ALSA's driver waits for its
+// device watcher to wake (up to 100 ms), which start-up should not wait for.
+bool driverKept = false;
+
 bool OpenDevice() {
+    MixerBackend::ReleaseDriver();
     QuietStandardError quiet;
     LibraryAllocationsScope kept;  // the sound libraries' configuration caches
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0) return true;
-    const std::string reason = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_SetError("%s", reason.c_str());  // quitting may overwrite it
+    driverKept = true;
     return false;
 }
 }  // namespace
+
+void MixerBackend::ReleaseDriver() {
+    if (!driverKept) return;
+    driverKept = false;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(std::string* error) {
     if (!OpenDevice()) {

@@ -17,8 +17,10 @@ class MixerBackend : public AudioBackend {
   public:
     static constexpr int kVoices = 24;
 
-    // The opened device, or null with the reason in error.
+    // The opened device, or null with the reason in error. A failed open keeps SDL's audio
+    // driver running until ReleaseDriver or the next open.
     static std::unique_ptr<MixerBackend> Open(std::string* error);
+    static void ReleaseDriver();
     ~MixerBackend() override;
     MixerBackend(const MixerBackend&) = delete;
     MixerBackend& operator=(const MixerBackend&) = delete;

@@ -123,8 +123,13 @@ void GlRenderer::Prime() {
     target_->Begin(viewport_);
     glViewport(0, 0, viewport_.x, viewport_.y);
     glDepthMask(GL_TRUE);
+    // One pixel: the compiles and uploads come with the draws, and the picture on show (the
+    // frame before the scene's first) stays as it is, with no frame's worth of shading.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawOpaque(list, lightMatrix, shadows);
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glFlush();  // the driver's threads draw it while the next frame is made

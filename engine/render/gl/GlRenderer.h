@@ -56,7 +56,7 @@ class GlRenderer : public Renderer {
     glm::ivec2 viewport() const { return viewport_; }
     bool Render() override;
     void RequestRedraw() override { redraw_ = true; }
-    // Draws the scene's opaque meshes once where nobody sees it, so that part of the driver's
+    // Draws the scene's opaque meshes once, on one pixel, so that part of the driver's
     // work for a scene's first draw (compiling shader variants, uploading meshes) falls on this
     // frame rather than the one that shows the scene, which keeps the rest (shadows, labels,
     // the UI); the next Render draws in full.

@@ -85,20 +85,22 @@ void Free(GlTexture& t) {
 }
 
 // A heavier weight from a regular one: each pixel takes the strongest alpha of the few
-// pixels to its left, which widens every stroke.
+// pixels to its left, which widens every stroke. Row by row on the bytes: it runs on every
+// bold label of a scene's first frame.
 TextBitmap Embolden(const TextBitmap& in, int spread) {
     TextBitmap out;
     out.width = in.width + spread;
     out.height = in.height;
-    out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+    std::uint8_t* o = out.rgba.data();
     for (int y = 0; y < out.height; ++y) {
-        for (int x = 0; x < out.width; ++x) {
-            std::uint8_t* p = out.rgba.data() + (static_cast<size_t>(y) * out.width + x) * 4;
-            p[0] = p[1] = p[2] = 255;
-            for (int k = 0; k <= spread; ++k) {
-                const int sx = x - k;
-                if (sx >= 0 && sx < in.width) p[3] = std::max(p[3], in.Pixel(sx, y)[3]);
-            }
+        const std::uint8_t* row = in.Pixel(0, y);
+        for (int x = 0; x < out.width; ++x, o += 4) {
+            std::uint8_t alpha = 0;
+            for (int sx = std::max(0, x - spread); sx <= std::min(x, in.width - 1); ++sx)
+                alpha = std::max(alpha, row[static_cast<size_t>(sx) * 4 + 3]);
+            o[0] = o[1] = o[2] = 255;
+            o[3] = alpha;
         }
     }
     return out;

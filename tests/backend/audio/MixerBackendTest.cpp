@@ -83,6 +83,20 @@ TEST_F(MixerBackendTest, TheDummyDeviceOpensAndPlaysWhatItIsGiven) {
     EXPECT_EQ(device->Play(-1, 1.0f), -1);
 }
 
+// A failed open keeps SDL's driver running; the next open, with another driver, still works.
+TEST_F(MixerBackendTest, ADeviceOpensAfterAFailedOpenOnAnotherDriver) {
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", (dir / "no-such-folder" / "out.raw").c_str(), 1);
+    std::string error;
+    EXPECT_EQ(engine::MixerBackend::Open(&error), nullptr);
+    EXPECT_NE(error.find("no sound device"), std::string::npos) << error;
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // the kept disk driver would fail again
+    std::unique_ptr<engine::MixerBackend> device = engine::MixerBackend::Open(&error);
+    EXPECT_NE(device, nullptr) << error;
+    device.reset();
+    ::unsetenv("SDL_DISKAUDIOFILE");
+}
+
 TEST_F(MixerBackendTest, AGameWithSoundOnPlaysThroughAndIsTheSameGame) {
     aqar::GameRunResult silentRun;
     const std::string silent = PlayGame(3, &silentRun);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "GlTestWindow.h"
@@ -51,6 +52,36 @@ TEST(GlTextureCache, VeryLongTextGetsATextureWithinTheDriversLimit) {
         EXPECT_LE(LevelZeroWidth(texture->id), most);
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Bold is the regular text widened: each pixel is white with the strongest alpha of itself and
+// the pixels just left of it.
+TEST(GlTextureCache, BoldTextIsTheRegularTextWidenedToTheRight) {
+    testing_gl::GlTestWindow gl(1, 64, 64);
+    AQAR_REQUIRE_GL(gl);
+    auto text = engine::TextRenderer::Create();
+    ASSERT_NE(text, nullptr);
+    GlTextureCache cache(text.get());
+    GlTextureCache::TextKey key{engine::ArabicShaper::Shape("شارع ١٢٣\nAB"), 64, false,
+                                engine::TextAlign::LEFT};
+    const TextBitmap regular = cache.DrawText(key);
+    key.bold = true;
+    const TextBitmap bold = cache.DrawText(key);
+    const int spread = bold.width - regular.width;
+    ASSERT_GT(regular.width, 0);
+    EXPECT_EQ(spread, 64 / 22);
+    ASSERT_EQ(bold.height, regular.height);
+    int mismatched = 0;
+    for (int y = 0; y < bold.height; ++y)
+        for (int x = 0; x < bold.width; ++x) {
+            std::uint8_t alpha = 0;
+            for (int k = 0; k <= spread; ++k)
+                if (x - k >= 0 && x - k < regular.width)
+                    alpha = std::max(alpha, regular.Pixel(x - k, y)[3]);
+            const std::uint8_t* p = bold.Pixel(x, y);
+            mismatched += p[0] != 255 || p[1] != 255 || p[2] != 255 || p[3] != alpha;
+        }
+    EXPECT_EQ(mismatched, 0);
 }
 
 TEST(GlTextureCache, FitWithinShrinksByProportionAndAveragesBlocks) {

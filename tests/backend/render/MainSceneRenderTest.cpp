@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -211,6 +212,14 @@ TEST_F(MainSceneRender, APrimedSceneDrawsThePictureItWouldHaveDrawn) {
         ASSERT_TRUE(gl.renderer->Render());
         const SpriteImage plain = engine::Screenshot::Capture(size);
         gl.renderer->Prime();
+        // The prime draws one pixel: the picture on show stays as it was.
+        const SpriteImage between = engine::Screenshot::Capture(size);
+        ASSERT_TRUE(between.valid() && between.rgba.size() == plain.rgba.size());
+        int changed = 0;
+        for (size_t i = 0; i < plain.rgba.size(); i += 4)
+            changed += !std::equal(plain.rgba.begin() + i, plain.rgba.begin() + i + 4,
+                                   between.rgba.begin() + i);
+        EXPECT_LE(changed, 1) << samples << " samples";
         EXPECT_TRUE(gl.renderer->Render()) << "a prime leaves the next frame to draw";
         const SpriteImage primed = engine::Screenshot::Capture(size);
         ASSERT_TRUE(plain.valid() && primed.valid());

@@ -25,6 +25,14 @@ constexpr std::string_view kTurnWord = "دور ";
 constexpr glm::vec4 kTurnColor{0.99f, 0.80f, 0.35f, 1.0f};
 constexpr glm::vec4 kMoreColor{0.80f, 0.82f, 0.86f, 1.0f};
 
+// The top row holds the sound, speed and log buttons between the first panels; narrower than
+// this (an upright screen) the speed button would cover the log's, so the log's steps down to
+// the second row's right end and the open log takes the screen's middle, clear of the panels.
+constexpr float kTopRowWidth = 1260.0f;
+constexpr glm::vec2 kButtonSize{150, 84};
+constexpr glm::vec2 kTopRowSpot{-490, -90};
+constexpr glm::vec2 kSecondRowSpot{-120, -215};
+
 void Scale(engine::GameObject* object, bool shown) {
     object->GetTransform().SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
 }
@@ -39,7 +47,7 @@ LogPanel* LogPanel::Build() {
     auto* control = root->AddComponent<LogPanel>();
     const glm::vec2 topRight{1.0f, 1.0f};
     control->toggle =
-        MakeButton("LogButton", root, "السجل", {-490, -90}, {150, 84}, palette::kCalm, topRight);
+        MakeButton("LogButton", root, "السجل", kTopRowSpot, kButtonSize, palette::kCalm, topRight);
     control->toggle->onClick.AddListener([control] { control->SetOpen(!control->open()); });
     // Between the two players' panels on the right, well above the turn buttons.
     control->panel = Panel("LogPanel", root, {-20 - kWidth / 2, -175 - kPanelHeight / 2},
@@ -109,7 +117,24 @@ void LogPanel::Show() {
     }
 }
 
+void LogPanel::FitTheScreen() {
+    const auto* rect = GetComponent<engine::RectTransform>();
+    const engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
+    if (!canvas || !toggle || !panel) return;
+    const int narrow = canvas->CanvasSize().x < kTopRowWidth ? 1 : 0;
+    if (narrow == narrow_) return;
+    narrow_ = narrow;
+    auto* button = toggle->GetComponent<engine::RectTransform>();
+    if (button) button->anchoredPosition = narrow ? kSecondRowSpot : kTopRowSpot;
+    engine::RectTransform* frame = panel->rectTransform();
+    const glm::vec2 corner{1.0f, 1.0f};
+    frame->anchorMin = frame->anchorMax = narrow ? glm::vec2(0.5f) : corner;
+    frame->anchoredPosition =
+        narrow ? glm::vec2(0) : glm::vec2(-20 - kWidth / 2, -175 - kPanelHeight / 2);
+}
+
 void LogPanel::Update() {
+    FitTheScreen();
     if (!open_) return;
     // New sentences show at the top while the view is there; further down it stays put.
     if (stale_) {

@@ -47,7 +47,11 @@ class LogPanel : public engine::Component {
   private:
     void Rebuild();
     void Show();
+    void FitTheScreen();
     EventLog* log() const;
+
+    // -1 until the first layout; then whether the canvas was too narrow for the top row.
+    int narrow_ = -1;
 
     bool open_ = false;
     bool stale_ = true;

@@ -59,8 +59,8 @@ TEST_F(HudClearance, EverySquareShowsBetweenThePanelsAndTheButtonsAndBothShowWho
         ASSERT_NE(board, nullptr);
         ASSERT_NE(engine::Camera::main(), nullptr);
         hudlayout::ExpectBoardShows(*board, screen, true);
-        // Upright screens still crowd the top controls together; the rest keep them apart.
-        hudlayout::ExpectHudOnScreen(screen, screen.x > screen.y);
+        // Upright screens too: the log button steps down when the top row is full.
+        hudlayout::ExpectHudOnScreen(screen, true);
         engine::Engine::Reset();
         engine::SceneManager::ClearRegistry();
     }

@@ -123,8 +123,9 @@ TEST_F(BoardControls, TheLogOpensOnTheNewestSentenceAndScrollsWithinTheLog) {
 }
 
 TEST_F(BoardControls, TheLogNeverCoversTheTurnButtons) {
-    for (glm::ivec2 screen : {glm::ivec2(1920, 1080), glm::ivec2(1280, 720), glm::ivec2(1024, 768),
-                              glm::ivec2(2340, 1080)}) {
+    for (glm::ivec2 screen :
+         {glm::ivec2(1920, 1080), glm::ivec2(1280, 720), glm::ivec2(1024, 768),
+          glm::ivec2(2340, 1080), glm::ivec2(720, 1280), glm::ivec2(1080, 2340)}) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         SetUp();
         engine::Canvas::SetScreenSize(glm::vec2(screen));

@@ -81,6 +81,15 @@ class BoardPiecesRender : public ::testing::Test {
         return board && players && players->players.size() == 4;
     }
 
+    // The club's and the bus's squares, the two with a piece of their own.
+    std::vector<aqar::SquareBehavior*> ClubAndBus() const {
+        std::vector<aqar::SquareBehavior*> corners;
+        for (aqar::SquareBehavior* s : board->squares)
+            if (s->squareType == aqar::SquareType::CLUB || s->squareType == aqar::SquareType::BUS)
+                corners.push_back(s);
+        return corners;
+    }
+
     static void Advance(float seconds) {
         engine::Renderer* renderer = engine::Renderer::active();
         engine::Renderer::SetActive(nullptr);
@@ -186,10 +195,7 @@ TEST_F(BoardPiecesRender, TokensOnTheClubAndTheBusAreNotHiddenByTheirPieces) {
     AQAR_REQUIRE_GL(gl);
     ASSERT_TRUE(Load(gl));
     Advance(2.0f);
-    std::vector<aqar::SquareBehavior*> corners;
-    for (aqar::SquareBehavior* s : board->squares)
-        if (s->squareType == aqar::SquareType::CLUB || s->squareType == aqar::SquareType::BUS)
-            corners.push_back(s);
+    const std::vector<aqar::SquareBehavior*> corners = ClubAndBus();
     ASSERT_EQ(corners.size(), 2u);
     for (int seat = 0; seat < 4; ++seat)
         players->players.at(seat)->transform().SetPosition(
@@ -242,10 +248,7 @@ TEST_F(BoardPiecesRender, TheClubAndBusCaptionsShowBesideTheirPiecesAndTokens) {
     AQAR_REQUIRE_GL(gl);
     ASSERT_TRUE(Load(gl));
     Advance(2.0f);
-    std::vector<aqar::SquareBehavior*> corners;
-    for (aqar::SquareBehavior* s : board->squares)
-        if (s->squareType == aqar::SquareType::CLUB || s->squareType == aqar::SquareType::BUS)
-            corners.push_back(s);
+    const std::vector<aqar::SquareBehavior*> corners = ClubAndBus();
     ASSERT_EQ(corners.size(), 2u);
     engine::GameObject::Find("HUD")->SetActive(false);
     auto piece = [](aqar::SquareBehavior* corner) {

@@ -32,6 +32,7 @@
 #include "game/players/Players.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/MenuScenes.h"
+#include "support/CleanEngine.h"
 
 namespace {
 
@@ -39,13 +40,11 @@ using aqar::Addon;
 using aqar::BoardState;
 using engine::HeadlessLoop;
 
-class ModeHintFlow : public ::testing::Test {
+class ModeHintFlow : public testsupport::CleanEngineTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
+        CleanEngineTest::SetUp();
         engine::Random::InitState(5);
-        engine::Log::SetPrinting(false);
         input = std::make_unique<engine::ScriptedInput>();
         engine::GameObject* seats = engine::GameObject::Create("GameController");
         seats->AddComponent<aqar::GameController>()->players = {false, true};
@@ -61,10 +60,8 @@ class ModeHintFlow : public ::testing::Test {
     }
     void TearDown() override {
         input.reset();
-        engine::Engine::Reset();
-        engine::SceneManager::ClearRegistry();
+        CleanEngineTest::TearDown();
         engine::CloseGuard::Reset();
-        engine::Log::SetPrinting(true);
     }
 
     // The person holds the first colour group whole, the first deed at rung.

@@ -166,8 +166,9 @@ class WalkKeys {
         }
     }
     Key ObjectKey(const GameObject* object) {
-        for (const auto& [made, key] : objects_)
-            if (made == object) return key;
+        // The latest first: the components of one object come one after another.
+        for (auto made = objects_.rbegin(); made != objects_.rend(); ++made)
+            if (made->first == object) return made->second;
         const GameObject* parent = object->GetParent();
         const Key above = parent ? ObjectKey(parent) : Key{0, 0};  // made before this one
         const std::size_t at = digits_.size();
@@ -390,18 +391,23 @@ void Lifecycle::StartPhase() {
         if (c && c->live_ && !c->started_) Start(*c);
     }
     if (!UpdatesInStep()) return;
+    // Only a component that went live twice can be in the list already, and its two places in
+    // the sorted starts are side by side.
     std::size_t from = 0;
+    const Component* last = nullptr;
     for (auto& [raw, weak] : toStart) {
+        if (raw == last) continue;
+        last = raw;
         auto c = weak.lock();
         if (c && c->started_ && !c->updateless_) from = InsertUpdate(*c, from);
     }
 }
 
 // Puts a started component in the update list at its place in the walk, which is at or after
-// `from` (the components go in in walk order); returns the place after it.
+// `from` (the components go in in walk order) and where it is not yet; returns the place after
+// it.
 std::size_t Lifecycle::InsertUpdate(Component& c, std::size_t from) {
     std::vector<Component*>& items = updates.items;
-    if (std::find(items.begin(), items.end(), &c) != items.end()) return from;
     const auto walksBefore = [](const Component* adding, const Component* item) {
         return WalksBefore(*adding, *item);
     };

@@ -65,7 +65,7 @@ std::string FixArabicText::ShapeToWidthNow(std::string_view logical, float maxWi
                                            float fontSize) {
     const float glyph = fontSize * kGlyphWidthEm;
     auto measure = [glyph](std::string_view shaped) {
-        return glyph * static_cast<float>(engine::Utf8::Decode(shaped).size());
+        return glyph * static_cast<float>(engine::Utf8::Length(shaped));
     };
     std::string joined;
     for (const std::string& line : engine::ArabicShaper::WrapAndShape(logical, maxWidth, measure)) {

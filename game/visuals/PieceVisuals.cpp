@@ -115,7 +115,14 @@ bool MarkerVisual::FaceDown() const {
 }
 
 void MarkerVisual::Update() {
-    if (FaceDown() != placedFaceDown_) Place();
+    const engine::GameObject* parent = gameObject()->GetParent();
+    const std::uint64_t pose = parent ? parent->GetTransform().version() : 0;
+    if (!looked_ || parent != lookedParent_ || pose != lookedPose_) {
+        looked_ = true;
+        lookedParent_ = parent;
+        lookedPose_ = pose;
+        if (FaceDown() != placedFaceDown_) Place();
+    }
     if (!renderer) return;
     if (!material_) material_ = GetComponent<MarkerMaterial>();
     const glm::vec4 color = material_ ? material_->color : glm::vec4(1.0f);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/report/StatsCollector.h"
+#include "game/ui/FixArabicText.h"
 
 namespace aqar {
 
@@ -59,14 +61,17 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// Writes a game's result as two lines (three with counts for a report) to fd, and ends.
+// Writes a game's result as two lines (three with counts for a report) to fd, and ends. A game
+// forked from the shared start puts before them what it has learned for the games after it.
 [[noreturn]] void WriteRowAndExit(const GameRunResult& r, const StatsCollector* stats,
-                                  std::uint64_t seed, int fd) {
+                                  std::uint64_t seed, int fd,
+                                  const std::string* learned = nullptr) {
     const GameOutcome outcome = r.winnerSeat >= 0 ? GameOutcome::WINNER
                                 : r.stalled       ? GameOutcome::STALLED
                                 : r.frameCapped   ? GameOutcome::FRAME_CAP
                                                   : GameOutcome::TURN_CAP;
     std::ostringstream line;
+    if (learned) line << learned->size() << '\n' << *learned;
     line << static_cast<int>(outcome) << ' ' << r.winnerSeat << ' ' << r.turns << ' ' << r.frames
          << ' ' << r.bankruptSeats.size();
     for (int seat : r.bankruptSeats) line << ' ' << seat;
@@ -259,6 +264,18 @@ bool Send(int out, std::size_t index, int status, const std::string& text) {
                              std::to_string(text.size()) + '\n' + text);
 }
 
+// What a game forked from here learned (the texts it shaped first), taken off the front of what
+// it wrote; what is left is its row.
+void Learn(int status, std::string& text) {
+    std::size_t size = 0;
+    const std::size_t line = text.find('\n');
+    if (line == std::string::npos) return;
+    const auto [at, error] = std::from_chars(text.data(), text.data() + line, size);
+    if (error != std::errc() || at != text.data() + line || size > text.size() - line - 1) return;
+    if (status == 0) FixArabicText::ImportShaped(std::string_view(text).substr(line + 1, size));
+    text.erase(0, line + 1 + size);
+}
+
 // Runs in the shared process at the first draw: forks every game from here. Each game's process
 // returns, seeded with its own seed, and plays on; the shared process ends here.
 void ForkGamesHere(SharedStart& shared) {
@@ -268,6 +285,7 @@ void ForkGamesHere(SharedStart& shared) {
     std::size_t sent = 0;
     CrashSharedIfAsked(sent);
     const Ended send = [&shared, &sent](std::size_t index, int status, std::string text) {
+        Learn(status, text);
         if (!Send(shared.out, index, status, text)) _exit(1);
         CrashSharedIfAsked(++sent);
     };
@@ -275,6 +293,7 @@ void ForkGamesHere(SharedStart& shared) {
     shared.game = PlayAll(shared.plan, all, send, &ok);
     if (!shared.game) _exit(ok ? 0 : 1);
     close(shared.out);
+    FixArabicText::MarkShaped();
     const std::uint64_t seed = shared.games[shared.game->index].seed;
     alarm(kGameWallSeconds);
     CrashIfAsked(seed);
@@ -296,7 +315,8 @@ void ForkGamesHere(SharedStart& shared) {
     const GameRunResult r = PlayHeadlessGame(plan.run);
     // A game that never draws: the parent plays the games one by one instead.
     if (!shared.game) _exit(3);
-    WriteRowAndExit(r, stats.get(), games[shared.game->index].seed, shared.game->fd);
+    const std::string learned = FixArabicText::ExportShaped();
+    WriteRowAndExit(r, stats.get(), games[shared.game->index].seed, shared.game->fd, &learned);
 }
 
 // Reads the endings the shared process sends until it is gone.

@@ -124,6 +124,89 @@ bool WalksBefore(const Component& a, const Component& b) {
     if (i == pathB.size()) return false;
     return SiblingBefore(pathA[i], pathB[i]);
 }
+
+// Where components fall in a walk over the live scenes, as keys that order as WalksBefore
+// does: the scene's rank, each object's place among its siblings (from 1) from the root down,
+// then 0 and the component's place on its object, so that an object's components come before
+// its children's. The components sorted at once mostly share their objects and ancestors: each
+// object's part of the key is made once. The keys lie one after another in one buffer, kept
+// from sort to sort.
+class WalkKeys {
+  public:
+    struct Key {
+        std::size_t at, size;
+    };
+
+    void Clear() {
+        digits_.clear();
+        objects_.clear();
+    }
+    Key Of(const Component& c) {
+        const Key object = ObjectKey(c.gameObject());
+        const Key key{digits_.size(), object.size + 2};
+        Append(object);
+        digits_.push_back(0);
+        digits_.push_back(IndexOn(c));
+        return key;
+    }
+    bool Before(Key a, Key b) const {
+        const auto first = digits_.begin();
+        return std::lexicographical_compare(first + static_cast<std::ptrdiff_t>(a.at),
+                                            first + static_cast<std::ptrdiff_t>(a.at + a.size),
+                                            first + static_cast<std::ptrdiff_t>(b.at),
+                                            first + static_cast<std::ptrdiff_t>(b.at + b.size));
+    }
+
+  private:
+    void Append(Key key) {
+        // By index: appending may move the storage being read.
+        for (std::size_t i = key.at; i < key.at + key.size; ++i) {
+            const std::size_t digit = digits_[i];
+            digits_.push_back(digit);
+        }
+    }
+    Key ObjectKey(const GameObject* object) {
+        // The latest first: the components of one object come one after another.
+        for (auto made = objects_.rbegin(); made != objects_.rend(); ++made)
+            if (made->first == object) return made->second;
+        const GameObject* parent = object->GetParent();
+        const Key above = parent ? ObjectKey(parent) : Key{0, 0};  // made before this one
+        const std::size_t at = digits_.size();
+        if (parent)
+            Append(above);
+        else
+            digits_.push_back(static_cast<std::size_t>(SceneRank(*object)));
+        const auto& siblings = parent ? parent->Children() : object->GetScene()->Roots();
+        std::size_t place = 0;
+        while (place < siblings.size() && siblings[place].get() != object) ++place;
+        digits_.push_back(place + 1);
+        const Key key{at, digits_.size() - at};
+        objects_.emplace_back(object, key);
+        return key;
+    }
+
+    std::vector<std::size_t> digits_;
+    std::vector<std::pair<const GameObject*, Key>> objects_;
+};
+
+// Puts the components in the order of a walk; those that tie keep their order.
+void SortInWalkOrder(std::vector<std::pair<Component*, std::weak_ptr<Component>>>& components) {
+    static WalkKeys walk;
+    walk.Clear();
+    std::vector<WalkKeys::Key> keys;
+    keys.reserve(components.size());
+    for (const auto& c : components) keys.push_back(walk.Of(*c.first));
+    const auto before = [](WalkKeys::Key a, WalkKeys::Key b) { return walk.Before(a, b); };
+    if (std::is_sorted(keys.begin(), keys.end(), before)) return;
+    std::vector<std::size_t> order(components.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return before(keys[a], keys[b]); });
+    std::vector<std::pair<Component*, std::weak_ptr<Component>>> sorted;
+    sorted.reserve(components.size());
+    for (std::size_t i : order) sorted.push_back(std::move(components[i]));
+    components = std::move(sorted);
+}
 }  // namespace
 
 void Lifecycle::Activate(Component& c) {
@@ -300,31 +383,31 @@ void Lifecycle::StartPhase() {
             toStart.emplace_back(c.get(), weak);
     }
     wentLive = std::move(waiting);
-    // Nothing is freed during the frame: the plain pointers hold while sorting. Components mostly
-    // go live in the order of the walk already.
-    const auto before = [](const auto& a, const auto& b) {
-        return WalksBefore(*a.first, *b.first);
-    };
-    if (!std::is_sorted(toStart.begin(), toStart.end(), before))
-        std::stable_sort(toStart.begin(), toStart.end(), before);
+    // Nothing is freed during the frame: the plain pointers hold while sorting.
+    SortInWalkOrder(toStart);
     // Hooks run from here may bring more components live: those start next frame.
     for (auto& [raw, weak] : toStart) {
         auto c = weak.lock();
         if (c && c->live_ && !c->started_) Start(*c);
     }
     if (!UpdatesInStep()) return;
+    // Only a component that went live twice can be in the list already, and its two places in
+    // the sorted starts are side by side.
     std::size_t from = 0;
+    const Component* last = nullptr;
     for (auto& [raw, weak] : toStart) {
+        if (raw == last) continue;
+        last = raw;
         auto c = weak.lock();
         if (c && c->started_ && !c->updateless_) from = InsertUpdate(*c, from);
     }
 }
 
 // Puts a started component in the update list at its place in the walk, which is at or after
-// `from` (the components go in in walk order); returns the place after it.
+// `from` (the components go in in walk order) and where it is not yet; returns the place after
+// it.
 std::size_t Lifecycle::InsertUpdate(Component& c, std::size_t from) {
     std::vector<Component*>& items = updates.items;
-    if (std::find(items.begin(), items.end(), &c) != items.end()) return from;
     const auto walksBefore = [](const Component* adding, const Component* item) {
         return WalksBefore(*adding, *item);
     };

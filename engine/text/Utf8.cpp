@@ -38,9 +38,10 @@ bool IsAcceptable(char32_t codePoint, int length) {
 
 }  // namespace
 
-std::u32string Utf8::Decode(std::string_view text) {
-    std::u32string out;
-    out.reserve(text.size());
+namespace {
+// Calls take(codePoint) for each code point of the text, REPLACEMENT for each broken sequence.
+template <class Take>
+void ForEachCodePoint(std::string_view text, Take&& take) {
     size_t i = 0;
     while (i < text.size()) {
         char32_t codePoint = 0;
@@ -52,10 +53,23 @@ std::u32string Utf8::Decode(std::string_view text) {
             ++taken;
         }
         const bool complete = length > 0 && taken == length;
-        out.push_back(complete && IsAcceptable(codePoint, length) ? codePoint : REPLACEMENT);
+        take(complete && IsAcceptable(codePoint, length) ? codePoint : Utf8::REPLACEMENT);
         i += taken;
     }
+}
+}  // namespace
+
+std::u32string Utf8::Decode(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    ForEachCodePoint(text, [&out](char32_t c) { out.push_back(c); });
     return out;
+}
+
+size_t Utf8::Length(std::string_view text) {
+    size_t count = 0;
+    ForEachCodePoint(text, [&count](char32_t) { ++count; });
+    return count;
 }
 
 void Utf8::Append(std::string& out, char32_t codePoint) {

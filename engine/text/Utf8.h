@@ -12,6 +12,8 @@ class Utf8 {
     static constexpr char32_t REPLACEMENT = 0xFFFD;
 
     static std::u32string Decode(std::string_view text);
+    // The number of code points Decode gives, without making them.
+    static size_t Length(std::string_view text);
     static std::string Encode(std::u32string_view codePoints);
     // Appends one code point; anything outside Unicode or a surrogate is written as U+FFFD.
     static void Append(std::string& out, char32_t codePoint);

@@ -114,6 +114,7 @@ void EventLog::TurnOpened(engine::Component* sender) {
 
 // Skips the players component has served since the last turn opened.
 void EventLog::ServedSkips() {
+    if (skips_.empty()) return;  // every turn: no search of the tree for nothing to serve
     engine::GameObject* object = engine::GameObject::Find("Players");
     const Players* players = object ? object->GetComponent<Players>() : nullptr;
     if (!players) return;

@@ -1,8 +1,10 @@
 #include "game/ui/FixArabicText.h"
 
+#include <charconv>
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/text/ArabicShaper.h"
@@ -25,13 +27,43 @@ class ShapeMemo {
     template <class Make>
     const std::string& Get(std::string key, Make make) {
         if (auto found = memo_.find(key); found != memo_.end()) return found->second;
-        if (memo_.size() >= kMost) memo_.clear();
-        return memo_.emplace(std::move(key), make()).first->second;
+        if (memo_.size() >= kMost) Clear();
+        const Entry& entry = *memo_.emplace(std::move(key), make()).first;
+        if (marked_) added_.push_back(&entry);
+        return entry.second;
+    }
+    void Put(std::string key, std::string shaped) {
+        if (memo_.contains(key)) return;
+        if (memo_.size() >= kMost) Clear();
+        memo_.emplace(std::move(key), std::move(shaped));
+    }
+    void Mark() {
+        marked_ = true;
+        added_.clear();
+    }
+    // Each entry as "<key length> <shaped length>\n", the key, then the shaped text.
+    std::string Export() const {
+        std::string out;
+        for (const Entry* entry : added_) {
+            out += std::to_string(entry->first.size()) + ' ' +
+                   std::to_string(entry->second.size()) + '\n';
+            out += entry->first;
+            out += entry->second;
+        }
+        return out;
     }
 
   private:
+    using Entry = std::pair<const std::string, std::string>;
+    void Clear() {
+        memo_.clear();
+        added_.clear();
+    }
+
     static constexpr std::size_t kMost = 2048;
     std::unordered_map<std::string, std::string> memo_;
+    bool marked_ = false;
+    std::vector<const Entry*> added_;  // since Mark; the map's entries stay where they are
 };
 
 ShapeMemo& Memo() {
@@ -65,7 +97,7 @@ std::string FixArabicText::ShapeToWidthNow(std::string_view logical, float maxWi
                                            float fontSize) {
     const float glyph = fontSize * kGlyphWidthEm;
     auto measure = [glyph](std::string_view shaped) {
-        return glyph * static_cast<float>(engine::Utf8::Decode(shaped).size());
+        return glyph * static_cast<float>(engine::Utf8::Length(shaped));
     };
     std::string joined;
     for (const std::string& line : engine::ArabicShaper::WrapAndShape(logical, maxWidth, measure)) {
@@ -98,6 +130,32 @@ std::string FixArabicText::Digits(std::string_view text) {
 
 std::string FixArabicText::Number(long long value) {
     return Digits(std::to_string(value));
+}
+
+void FixArabicText::MarkShaped() {
+    Memo().Mark();
+}
+
+std::string FixArabicText::ExportShaped() {
+    return Memo().Export();
+}
+
+void FixArabicText::ImportShaped(std::string_view exported) {
+    while (!exported.empty()) {
+        const std::size_t line = exported.find('\n');
+        if (line == std::string_view::npos) return;
+        std::size_t keySize = 0, shapedSize = 0;
+        const char* end = exported.data() + line;
+        const auto [space, e1] = std::from_chars(exported.data(), end, keySize);
+        if (e1 != std::errc() || space == end || *space != ' ') return;
+        const auto [at, e2] = std::from_chars(space + 1, end, shapedSize);
+        if (e2 != std::errc() || at != end) return;
+        exported.remove_prefix(line + 1);
+        if (keySize > exported.size() || shapedSize > exported.size() - keySize) return;
+        Memo().Put(std::string(exported.substr(0, keySize)),
+                   std::string(exported.substr(keySize, shapedSize)));
+        exported.remove_prefix(keySize + shapedSize);
+    }
 }
 
 void FixArabicText::Awake() {

@@ -28,6 +28,14 @@ class FixArabicText : public engine::Component {
     static std::string Digits(std::string_view text);
     static std::string Number(long long value);
 
+    // A process that forks many games from one start learns the texts they shape: in a game's
+    // process, Mark, then at its end Export what was shaped since; the forking process takes
+    // that in with Import, so the games it forks later find those texts shaped. Import ignores
+    // what it cannot read.
+    static void MarkShaped();
+    static std::string ExportShaped();
+    static void ImportShaped(std::string_view exported);
+
   protected:
     void Awake() override;
 

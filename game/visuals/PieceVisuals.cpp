@@ -115,11 +115,12 @@ bool MarkerVisual::FaceDown() const {
 }
 
 void MarkerVisual::Update() {
-    // Only a turn of the square can turn it face down; a still square needs no look.
     const engine::GameObject* parent = gameObject()->GetParent();
-    const std::uint64_t seen = parent ? parent->GetTransform().version() : 0;
-    if (seen != parentVersion_) {
-        parentVersion_ = seen;
+    const std::uint64_t pose = parent ? parent->GetTransform().version() : 0;
+    if (!looked_ || parent != lookedParent_ || pose != lookedPose_) {
+        looked_ = true;
+        lookedParent_ = parent;
+        lookedPose_ = pose;
         if (FaceDown() != placedFaceDown_) Place();
     }
     if (!renderer) return;

@@ -40,7 +40,10 @@ class MarkerVisual : public engine::Component {
     bool FaceDown() const;  // the square it stands on lies face down
     MarkerMaterial* material_ = nullptr;
     bool placedFaceDown_ = false;
-    std::uint64_t parentVersion_ = 0;
+    // The square's pose when it was last looked at: only a change of it can turn the square over.
+    bool looked_ = false;
+    const engine::GameObject* lookedParent_ = nullptr;
+    std::uint64_t lookedPose_ = 0;
     std::optional<glm::vec4> shownColor_;  // what the renderer was last given
 };
 

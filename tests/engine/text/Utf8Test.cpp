@@ -30,7 +30,10 @@ TEST(Utf8, MalformedInputBecomesOneReplacementPerBadSequence) {
         {"\xF4\x90\x80\x80", {R}},    // above U+10FFFF
         {"\xD9\x84\x80\xD8\xA7", {0x0644, R, 0x0627}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Utf8::Decode(c.bytes), c.expected) << c.bytes;
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf8::Decode(c.bytes), c.expected) << c.bytes;
+        EXPECT_EQ(Utf8::Length(c.bytes), c.expected.size()) << c.bytes;  // counts as it decodes
+    }
 }
 
 TEST(Utf8, EncodingInvalidCodePointsWritesReplacement) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/HeadlessLoop.h"
+#include "game/visuals/PieceVisuals.h"
 #include "game/visuals/SquareVisual.h"
 #include "tests/game/board/BoardTestSupport.h"
 
@@ -60,6 +61,21 @@ TEST_F(SquareLook, PiecesFollowAFlipAndAMovedBoard) {
     pieces->GetTransform().SetPosition({50, 50, 50});
     Frame();
     ExpectOnTheSquare();
+}
+
+// A marker looks at its square's pose only when it has changed, and still sees every turn over.
+TEST_F(SquareLook, AMarkerTurnsItsModelBackWhenTheSquareLiesFaceDown) {
+    engine::GameObject* marker = engine::GameObject::Create("Marker", square->gameObject());
+    aqar::MarkerVisual::Add(*marker, aqar::MarkerModel::FLAG);
+    Frame();
+    const engine::GameObject* model = marker->FindChild("Model");
+    ASSERT_NE(model, nullptr);
+    EXPECT_NEAR(model->GetTransform().localEulerAngles().z, 0.0f, 1e-3f);
+    for (int i = 0; i < 10; ++i) Frame();
+    Own(1, owner);
+    square->MortgageProperty();
+    engine::HeadlessLoop::RunSeconds(1.3f);
+    EXPECT_NEAR(model->GetTransform().localEulerAngles().z, 180.0f, 1e-3f) << "mirrored, upright";
 }
 
 }  // namespace

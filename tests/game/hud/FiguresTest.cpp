@@ -38,4 +38,22 @@ TEST(Figures, AgreeWithWhatTheShaperShowsBesideArabic) {
     EXPECT_EQ(engine::ArabicShaper::Shape(FixArabicText::Number(240)), FixArabicText::Number(240));
 }
 
+// Games forked from one start hand the texts they shaped to the process that forks the next.
+TEST(ShapedTexts, WhatAGameShapedIsHandedOnAndTakenIn) {
+    FixArabicText::MarkShaped();
+    const std::string shaped = FixArabicText::Shape("حديقة الليمون");
+    const std::string exported = FixArabicText::ExportShaped();
+    EXPECT_NE(exported.find(shaped), std::string::npos);
+    FixArabicText::MarkShaped();
+    FixArabicText::Shape("حديقة الليمون");  // shaped before the mark: nothing new
+    EXPECT_EQ(FixArabicText::ExportShaped(), "");
+
+    // A text taken in is what Shape answers from then on; "s" keys the way of shaping.
+    for (const char* broken : {"12", "4 7\nsab", "x 7\nsabcdLEARNED", "4 99\nsabcdLEARNED"})
+        FixArabicText::ImportShaped(broken);
+    EXPECT_EQ(FixArabicText::Shape("abcd"), "abcd") << "nothing broken was taken in";
+    FixArabicText::ImportShaped("4 7\nsabcLEARNED");
+    EXPECT_EQ(FixArabicText::Shape("abc"), "LEARNED");
+}
+
 }  // namespace

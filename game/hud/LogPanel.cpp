@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/events/GameEventListener.h"
+#include "game/events/ScreenCues.h"
 #include "game/log/EventLog.h"
 #include "game/ui/FixArabicText.h"
 #include "game/ui/HudWidgets.h"
@@ -44,6 +46,7 @@ LogPanel* LogPanel::Build() {
     root->AddComponent<engine::RectTransform>()->Stretch();
     // Under the HUD: the cards and the players' panels stay on top of it.
     root->AddComponent<engine::Canvas>()->sortingOrder = -1;
+    AddScreenCueListeners(*root);
     auto* control = root->AddComponent<LogPanel>();
     const glm::vec2 topRight{1.0f, 1.0f};
     control->toggle =
@@ -69,6 +72,14 @@ LogPanel* LogPanel::Build() {
 
 EventLog* LogPanel::log() const {
     return EventLog::Find();
+}
+
+void LogPanel::Awake() {
+    // The auction and trading screens lie over the whole board: the log steps aside, closed.
+    BindScreenCues(gameObject()->GetComponents<GameEventListener>(), 0, [this](bool open) {
+        if (open) SetOpen(false);
+        if (toggle) Scale(toggle->gameObject(), !open);
+    });
 }
 
 void LogPanel::Start() {

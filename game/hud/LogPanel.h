@@ -41,6 +41,7 @@ class LogPanel : public engine::Component {
     const std::vector<std::string>& lines() const { return lines_; }
 
   protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -12,6 +12,7 @@
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/ScreenCues.h"
 #include "game/pace/Pace.h"
 #include "game/players/PlayerBehavior.h"
 #include "game/ui/FixArabicText.h"
@@ -20,16 +21,6 @@
 namespace aqar {
 
 namespace {
-struct Cue {
-    std::string_view channel;
-    bool screenOpen;
-};
-// After listener 0 (OnEndTurn): the full screens open and close; the winner's card stays.
-constexpr Cue kCues[] = {{Channels::OnEnterAuction, true},
-                         {Channels::OnExitAuction, false},
-                         {Channels::OnEnterTrade, true},
-                         {Channels::OnCancelTrading, false},
-                         {Channels::OnDeclareWinner, true}};
 
 void Show(engine::Button* button, bool shown) {
     if (button) button->transform().SetLocalScale(glm::vec3(shown ? 1.0f : 0.0f));
@@ -41,9 +32,10 @@ SpeedControl* SpeedControl::Build() {
     engine::GameObject* root = engine::GameObject::Create("SpeedCanvas");
     root->AddComponent<engine::RectTransform>()->Stretch();
     root->AddComponent<engine::Canvas>()->sortingOrder = 5;
+    // Listener 0 hears who plays, then the screens' cues, then the winner, whose card stays.
     root->AddComponent<GameEventListener>(&GameEvent::Get(Channels::OnEndTurn));
-    for (const Cue& cue : kCues)
-        root->AddComponent<GameEventListener>(&GameEvent::Get(cue.channel));
+    AddScreenCueListeners(*root);
+    root->AddComponent<GameEventListener>(&GameEvent::Get(Channels::OnDeclareWinner));
     auto* control = root->AddComponent<SpeedControl>();
     const glm::vec2 topLeft{0.0f, 1.0f};
     control->speedButton =
@@ -66,13 +58,15 @@ void SpeedControl::Awake() {
         computerTurn_ = player && player->isComputer;
         Refresh();
     });
-    for (std::size_t i = 0; i < std::size(kCues) && i + 1 < listeners.size(); ++i) {
-        const bool open = kCues[i].screenOpen;
-        listeners[i + 1]->response.AddListener([this, open](engine::Component*, const Payload&) {
-            screenOpen_ = open;
-            Refresh();
-        });
-    }
+    const auto screen = [this](bool open) {
+        screenOpen_ = open;
+        Refresh();
+    };
+    BindScreenCues(listeners, 1, screen);
+    const std::size_t winner = 1 + std::size(kScreenCues);
+    if (winner < listeners.size())
+        listeners[winner]->response.AddListener(
+            [screen](engine::Component*, const Payload&) { screen(true); });
 }
 
 void SpeedControl::OnSpeedClicked() {

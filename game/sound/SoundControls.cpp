@@ -13,6 +13,7 @@
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
+#include "game/events/ScreenCues.h"
 #include "game/sound/SoundPreferences.h"
 #include "game/sound/SpeakerIcon.h"
 #include "game/ui/HudWidgets.h"
@@ -22,16 +23,6 @@ namespace aqar {
 namespace {
 namespace palette = hud::palette;
 constexpr glm::vec4 kTrack{1, 1, 1, 0.28f};
-
-// The board toggle's listeners by position, and whether each shows or hides it.
-struct ScreenCue {
-    std::string_view channel;
-    bool shown;
-};
-constexpr ScreenCue kScreenCues[] = {{Channels::OnEnterAuction, false},
-                                     {Channels::OnExitAuction, true},
-                                     {Channels::OnEnterTrade, false},
-                                     {Channels::OnCancelTrading, true}};
 
 // A round speaker button that switches the sound on and off.
 engine::Toggle* SpeakerToggle(SoundControls& controls, engine::GameObject* parent,
@@ -83,21 +74,15 @@ SoundControls* SoundControls::BuildBoardToggle() {
     engine::GameObject* root = engine::GameObject::Create("SoundCanvas");
     root->AddComponent<engine::RectTransform>()->Stretch();
     root->AddComponent<engine::Canvas>()->sortingOrder = 5;
-    for (const ScreenCue& cue : kScreenCues)
-        root->AddComponent<GameEventListener>(&GameEvent::Get(cue.channel));
+    AddScreenCueListeners(*root);
     auto* controls = root->AddComponent<SoundControls>();
     controls->soundOn = SpeakerToggle(*controls, root, {470, -90}, 84, {0.0f, 1.0f});
     return controls;
 }
 
 void SoundControls::Awake() {
-    const std::vector<GameEventListener*> listeners =
-        gameObject()->GetComponents<GameEventListener>();
-    for (std::size_t i = 0; i < listeners.size() && i < std::size(kScreenCues); ++i) {
-        const bool shown = kScreenCues[i].shown;
-        listeners[i]->response.AddListener(
-            [this, shown](engine::Component*, const Payload&) { Show(shown); });
-    }
+    BindScreenCues(gameObject()->GetComponents<GameEventListener>(), 0,
+                   [this](bool open) { Show(!open); });
 }
 
 void SoundControls::Show(bool shown) {

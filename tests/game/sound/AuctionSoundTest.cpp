@@ -1,5 +1,6 @@
 // The auction heard: a tick for each of the last seconds the screen shows, the hammer when it
-// runs out, and a click for a person's bid press.
+// runs out, and a click for a person's bid press; the board's own buttons step aside for the
+// auction and trading screens.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,16 @@ class AuctionSoundTest : public ScreenTest {
         aqar::SoundControls* c = canvas ? canvas->GetComponent<aqar::SoundControls>() : nullptr;
         return c && c->face->transform().localScale().x == 1.0f;
     }
+    // The speaker, the speed and the log buttons, each shown or each hidden; -1 when they differ.
+    static int BoardButtonsShown() {
+        int shown = BoardToggleShown() ? 1 : 0;
+        for (const char* name : {"Speed", "LogButton"}) {
+            engine::GameObject* button = engine::GameObject::Find(name);
+            if (!button || (button->GetTransform().localScale().x == 1.0f) != (shown == 1))
+                return -1;
+        }
+        return shown;
+    }
 };
 
 TEST_F(AuctionSoundTest, TheLastThreeSecondsTickAndTheHammerFalls) {
@@ -54,20 +65,20 @@ TEST_F(AuctionSoundTest, TheLastThreeSecondsTickAndTheHammerFalls) {
     EXPECT_EQ(SoundBank::requested(SoundKind::HAMMER), 1);
 }
 
-TEST_F(AuctionSoundTest, TheBoardsSpeakerStepsAsideForTheAuctionAndTheTradingScreens) {
-    EXPECT_FALSE(BoardToggleShown()) << "the auction screen fills the screen";
+TEST_F(AuctionSoundTest, TheBoardsButtonsStepAsideForTheAuctionAndTheTradingScreens) {
+    EXPECT_EQ(BoardButtonsShown(), 0) << "the auction screen fills the screen";
     Press(TokenOf(seat[0])->bidButton);
     RunPast(Auction()->startTime, 5.1f);
     ASSERT_TRUE(Sold());
-    EXPECT_TRUE(BoardToggleShown());
+    EXPECT_EQ(BoardButtonsShown(), 1);
 
     engine::HeadlessLoop::RunFrames(1);
     gm->Trade();
-    EXPECT_FALSE(BoardToggleShown());
+    EXPECT_EQ(BoardButtonsShown(), 0);
     engine::HeadlessLoop::RunUntil([this] { return Trading() != nullptr; }, 60 * 3);
     ASSERT_NE(Trading(), nullptr);
     Trading()->OnCancel();
-    EXPECT_TRUE(BoardToggleShown());
+    EXPECT_EQ(BoardButtonsShown(), 1);
 }
 
 TEST_F(AuctionSoundTest, ABidInTheLastSecondsStartsTheTicksAgain) {

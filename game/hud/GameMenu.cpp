@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/events/GameEventListener.h"
+#include "game/events/ScreenCues.h"
 #include "game/pace/Pace.h"
 #include "game/sound/SoundControls.h"
 #include "game/ui/FixArabicText.h"
@@ -108,6 +110,7 @@ GameMenu* GameMenu::Build() {
     engine::GameObject* root = engine::GameObject::Create("MenuCanvas");
     root->AddComponent<engine::RectTransform>()->Stretch();
     root->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    AddScreenCueListeners(*root);
     auto* menu = root->AddComponent<GameMenu>();
     // Under the first panel, clear of the board's top corner on every screen shape.
     menu->openButton = MakeButton("MenuButton", root, "القائمة", {115, -215}, {170, 84},
@@ -127,6 +130,11 @@ GameMenu* GameMenu::Build() {
 }
 
 void GameMenu::Start() {
+    // The auction and trading screens use the whole view, panels to the edges: the button steps
+    // aside while one is open, and Esc still opens the menu.
+    BindScreenCues(gameObject()->GetComponents<GameEventListener>(), 0, [this](bool open) {
+        if (openButton) Scale(openButton->gameObject(), !open);
+    });
     // The first close of the window asks; a close while it asks goes through.
     engine::CloseGuard::Set([this] {
         if (page_ == Page::QUIT) return true;

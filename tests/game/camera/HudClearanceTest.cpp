@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/Board.h"
@@ -133,14 +134,31 @@ TEST_F(HudClearance, TheTradingPanelsLeaveEverySquareInSight) {
              {ui->panelsParent, ui->traderButtonsTransform, ui->tradeeButtonsTransform})
             for (int i = 0; i < parent->childCount(); ++i) widgets.push_back(parent->GetChild(i));
         ASSERT_GE(widgets.size(), 4u) << "two panels, cancel and make offer";
-        for (engine::GameObject* w : widgets) {
+        // The board's own buttons that still show lie over neither the squares nor the panels.
+        std::vector<engine::GameObject*> boardButtons;
+        for (const char* canvas : {"SpeedCanvas", "SoundCanvas", "LogCanvas", "MenuCanvas"})
+            if (engine::GameObject* c = engine::GameObject::Find(canvas))
+                for (int i = 0; i < c->childCount(); ++i)
+                    if (c->GetChild(i)->GetComponent<engine::Button>() &&
+                        c->GetChild(i)->GetTransform().localScale().x > 0.0f)
+                        boardButtons.push_back(c->GetChild(i));
+        const auto boxOf = [](engine::GameObject* w) {
             const engine::UiRect r = w->GetComponent<engine::RectTransform>()->ScreenRect();
-            const std::vector<glm::vec2> box = {
-                r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
+            return std::vector<glm::vec2>{r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
+        };
+        for (engine::GameObject* w : widgets) {
+            const std::vector<glm::vec2> box = boxOf(w);
             for (aqar::SquareBehavior* square : board->squares)
                 EXPECT_FALSE(hudlayout::Overlap(Core(*square), box))
                     << square->gameObject()->GetName() << " under " << w->GetName();
+            for (engine::GameObject* b : boardButtons)
+                EXPECT_FALSE(hudlayout::Overlap(boxOf(b), box))
+                    << b->GetName() << " over " << w->GetName();
         }
+        for (engine::GameObject* b : boardButtons)
+            for (aqar::SquareBehavior* square : board->squares)
+                EXPECT_FALSE(hudlayout::Overlap(Core(*square), boxOf(b)))
+                    << b->GetName() << " over " << square->gameObject()->GetName();
         engine::Engine::Reset();
         engine::SceneManager::ClearRegistry();
     }

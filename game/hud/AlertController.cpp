@@ -1,6 +1,10 @@
 #include "game/hud/AlertController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/hud/CardTimer.h"
@@ -26,7 +30,11 @@ void AlertController::Setup(const std::string& text) {
 }
 
 void AlertController::Start() {
-    StartCardTimer(*this, showDuration, [this] { engine::GameObject::Destroy(gameObject()); });
+    // A message is read at a person's pace: at 2× or 4× it still stays its three seconds, while
+    // a skipped presentation (or a simulated game) passes it at once.
+    const float speed = engine::Tweens::Speed();
+    const float seconds = std::isfinite(speed) ? showDuration * std::max(1.0f, speed) : 0.0f;
+    StartCardTimer(*this, seconds, [this] { engine::GameObject::Destroy(gameObject()); });
 }
 
 }  // namespace aqar

@@ -1,5 +1,6 @@
 #pragma once
-// A short message shown for three seconds; several can be on screen at once.
+// A short message shown for three seconds, at any presentation speed but a skip; several can
+// be on screen at once.
 
 #include <string>
 

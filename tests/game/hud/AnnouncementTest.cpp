@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/text/ArabicShaper.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/AlertController.h"
 #include "game/hud/ChanceCardUI.h"
@@ -136,6 +137,25 @@ TEST_F(Announcements, AlertsStackAllAtOnceForThreeSecondsWithArabicDigits) {
     RunSeconds(2.1f);
     EXPECT_EQ(CardCount<aqar::AlertController>(), 1);
     RunSeconds(1.0f);
+    EXPECT_EQ(CardCount<aqar::AlertController>(), 0);
+}
+
+// Messages are for reading: a faster presentation keeps them their three seconds, a skip
+// passes them.
+TEST_F(Announcements, AlertsStayThreeSecondsAtEverySpeedButASkip) {
+    Load({false, false});
+    for (const float speed : {2.0f, 4.0f}) {
+        SCOPED_TRACE(speed);
+        engine::Tweens::SetSpeed(speed);
+        Raise(C::OnAlert, seat[0], aqar::Payload::Of<std::string>("ليس لديك رصيد كافي"));
+        RunSeconds(2.9f);
+        EXPECT_EQ(CardCount<aqar::AlertController>(), 1);
+        RunSeconds(0.2f);
+        EXPECT_EQ(CardCount<aqar::AlertController>(), 0);
+    }
+    engine::Tweens::SetSpeed(engine::Tweens::kInstant);
+    Raise(C::OnAlert, seat[0], aqar::Payload::Of<std::string>("ليس لديك رصيد كافي"));
+    RunSeconds(0.1f);
     EXPECT_EQ(CardCount<aqar::AlertController>(), 0);
 }
 

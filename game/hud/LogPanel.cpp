@@ -129,12 +129,14 @@ void LogPanel::Show() {
 }
 
 void LogPanel::FitTheScreen() {
+    // Laid out again only when the window's size changes.
+    const glm::vec2 screen = engine::Canvas::ScreenSize();
+    if (screen == laidOutFor_) return;
     const auto* rect = GetComponent<engine::RectTransform>();
     const engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
     if (!canvas || !toggle || !panel) return;
-    const int narrow = canvas->CanvasSize().x < kTopRowWidth ? 1 : 0;
-    if (narrow == narrow_) return;
-    narrow_ = narrow;
+    laidOutFor_ = screen;
+    const bool narrow = canvas->CanvasSize().x < kTopRowWidth;
     auto* button = toggle->GetComponent<engine::RectTransform>();
     if (button) button->anchoredPosition = narrow ? kSecondRowSpot : kTopRowSpot;
     engine::RectTransform* frame = panel->rectTransform();

@@ -51,8 +51,7 @@ class LogPanel : public engine::Component {
     void FitTheScreen();
     EventLog* log() const;
 
-    // -1 until the first layout; then whether the canvas was too narrow for the top row.
-    int narrow_ = -1;
+    glm::vec2 laidOutFor_{0};  // the screen size of the last layout
 
     bool open_ = false;
     bool stale_ = true;

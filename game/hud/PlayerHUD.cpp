@@ -62,13 +62,9 @@ PlayerStanding PlayerHUD::StandingOf(const PlayerBehavior& player, const GameMan
     s.name = player.playerName;
     s.bankrupt = player.isDead;
     if (!game) return s;
-    // The owner's name first, which tells most squares apart at once (as IsOwnedBy, without a
-    // call for each square).
     if (game->board)
         for (const SquareBehavior* square : game->board->squares)
-            if (square && square->property && square->property->owner == player.playerName &&
-                square->IsOwnable())
-                ++s.deeds;
+            if (square && square->IsOwnedBy(&player)) ++s.deeds;
     if (game->players) {
         const auto& in = game->players->prisoners;
         s.inPrison = std::find(in.begin(), in.end(), &player) != in.end();

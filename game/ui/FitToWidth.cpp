@@ -9,9 +9,13 @@
 namespace aqar {
 
 void FitToWidth::Update() {
+    // Fitted again only when the window's size changes.
+    const glm::vec2 screen = engine::Canvas::ScreenSize();
+    if (screen == fittedFor_) return;
     const auto* rect = GetComponent<engine::RectTransform>();
     const engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
     if (!canvas || contentWidth <= 0) return;
+    fittedFor_ = screen;
     const float scale = std::min(1.0f, canvas->CanvasSize().x / contentWidth);
     if (transform().localScale().x != scale) transform().SetLocalScale({scale, scale, 1.0f});
 }

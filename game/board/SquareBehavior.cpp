@@ -5,9 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/FloatText.h"
 #include "game/board/MarkerMaterial.h"
@@ -286,7 +284,6 @@ void SquareBehavior::Flip() {
 // --- Channels ---
 
 void SquareBehavior::Awake() {
-    cam = engine::HandleOf(engine::Camera::main());
     // The tap ray needs something to hit: a unit box, which the square's scale sizes.
     if (!GetComponent<engine::BoxCollider>()) gameObject()->AddComponent<engine::BoxCollider>();
     AttachListeners();
@@ -294,18 +291,7 @@ void SquareBehavior::Awake() {
 
 // --- Taps ---
 
-void SquareBehavior::Update() {
-    if (!engine::Input::GetMouseButtonDown(0)) return;
-    // A press on a HUD button is the button's: it must not also pick the square behind it.
-    if (engine::Input::IsPointerOverWidget()) return;
-    // The camera may be built after the board, or replaced.
-    if (!cam) cam = engine::HandleOf(engine::Camera::main());
-    engine::Camera* camera = cam.Get();
-    if (!camera) return;
-    const auto hit =
-        engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::mousePosition()));
-    if (!hit || !hit->gameObject) return;
-    if (hit->gameObject != gameObject() && !hit->gameObject->IsChildOf(gameObject())) return;
+void SquareBehavior::Tap() {
     if (onPersonTap && onPersonTap(*this)) return;
     OnPlayerTouch();
 }

@@ -9,7 +9,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Template.h"
-#include "engine/render/Camera.h"
 #include "game/board/SquareState.h"
 #include "game/board/SquareType.h"
 #include "game/events/Channel.h"
@@ -38,9 +37,6 @@ class SquareBehavior : public engine::Component {
     // property, the first two for a gas station, none for any other square.
     static ListenerTable<SquareBehavior> Listeners(SquareType type);
 
-    // The camera taps are cast through: the main camera at creation, else the main camera
-    // at the first tap after one exists.
-    engine::Handle<engine::Camera> cam;
     // The renderer's material colour: lit or dimmed by the selection modes.
     glm::vec4 materialColor = litColor;
     engine::Handle<engine::GameObject> flag;  // marker now shown; empty when unowned
@@ -96,14 +92,14 @@ class SquareBehavior : public engine::Component {
     void ReturnToBank();
     void AddFlag(const engine::Template& playerFlag);
 
-    // A tap on this square; the ray cast that finds the tapped square calls it.
+    // A person's tap, from the board's tap test: onPersonTap may hold it back, else
+    // OnPlayerTouch.
+    void Tap();
+    // A tap on this square as the square's state reads it.
     void OnPlayerTouch();
 
   protected:
     void Awake() override;
-    // The tap test: when the primary pointer goes down, a ray from cam through the pointer;
-    // OnPlayerTouch when the first collider it meets is this square's (or a child's).
-    void Update() override;
 
   private:
     void AttachListeners();

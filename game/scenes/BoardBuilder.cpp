@@ -10,6 +10,7 @@
 #include "game/board/MarkerMaterial.h"
 #include "game/board/Property.h"
 #include "game/board/SquareBehavior.h"
+#include "game/board/SquareTaps.h"
 #include "game/events/Channels.h"
 #include "game/events/GameEvent.h"
 #include "game/events/GameEventListener.h"
@@ -106,6 +107,7 @@ Board* BoardBuilder::BuildInto(engine::GameObject& boardObject, const BoardConte
 
     auto* board = boardObject.AddComponent<Board>();
     AddListeners(boardObject, Board::Listeners());
+    boardObject.AddComponent<SquareTaps>();
 
     std::vector<SquareType> types;
     types.reserve(content.squares.size());

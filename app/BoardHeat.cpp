@@ -40,7 +40,7 @@ void TintSquares(Board& board, const std::vector<double>& shares) {
     for (std::size_t i = 0; i < board.squares.size() && i < shares.size(); ++i) {
         const float t = *hi > *lo ? static_cast<float>((shares[i] - *lo) / (*hi - *lo)) : 0.5f;
         const HeatTint c = HeatColour(t);
-        board.squares[i]->materialColor = {c.r, c.g, c.b, 1.0f};
+        board.squares[i]->SetMaterialColor({c.r, c.g, c.b, 1.0f});
     }
 }
 

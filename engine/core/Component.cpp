@@ -18,4 +18,12 @@ void Component::SetEnabled(bool on) {
         Lifecycle::Deactivate(*this);
 }
 
+void Component::Rest() {
+    Lifecycle::Rest(*this);
+}
+
+void Component::Wake() {
+    Lifecycle::Wake(*this);
+}
+
 }  // namespace engine

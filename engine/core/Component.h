@@ -33,6 +33,11 @@ class Component : public std::enable_shared_from_this<Component> {
     template <class T>
     T* GetComponent() const;
 
+    // Puts a resting component back among the frame's updates, at its place in the walk (so
+    // this very frame if the walk has not passed it yet). Nothing if it does not rest.
+    void Wake();
+    bool resting() const { return resting_; }
+
     // A liveness-checked handle to this component as its own type.
     template <class T>
     Handle<T> HandleAs() {
@@ -47,6 +52,10 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual void Start() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Leaves the frame's updates, for a component with nothing to do until something changes:
+    // it is called again once woken, by Wake or by a change of its object's pose (its own
+    // transform's, a parent's or its parent). What else it waits for must wake it.
+    void Rest();
 
   private:
     friend class GameObject;
@@ -63,6 +72,7 @@ class Component : public std::enable_shared_from_this<Component> {
     bool queued_ = false;
     bool destroyed_ = false;
     bool updateless_ = false;
+    bool resting_ = false;
 };
 
 template <class T>

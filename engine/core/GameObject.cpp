@@ -72,6 +72,22 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+void GameObject::WakeComponents() {
+    std::erase_if(wokenOnMove_, [](const std::weak_ptr<Component>& c) { return c.expired(); });
+    hasResting_ = !wokenOnMove_.empty();
+    for (const auto& c : components_)
+        if (c->resting()) c->Wake();
+    for (const auto& weak : wokenOnMove_)
+        if (auto c = weak.lock(); c && c->resting()) c->Wake();
+}
+
+void GameObject::WakeOnMove(Component& c) {
+    wokenOnMove_.push_back(c.weak_from_this());
+    hasResting_ = true;
+    // Held, so that the next change of the pose reaches the object.
+    (void)transform_.version();
+}
+
 void GameObject::SetActive(bool on) {
     if (active_ == on) return;
     active_ = on;

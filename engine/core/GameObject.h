@@ -97,6 +97,12 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
         return nullptr;
     }
     const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
+    // Wakes the object's resting components (see Component::Rest), and those that asked to be
+    // woken by its moves.
+    void WakeComponents();
+    // A change of this object's pose (its own, a parent's or its parent) wakes c as well.
+    void WakeOnMove(Component& c);
+    bool hasResting() const { return hasResting_; }
     const std::vector<std::shared_ptr<GameObject>>& Children() const { return children_; }
 
   private:
@@ -123,10 +129,12 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     Transform transform_;
     bool active_ = true;
     bool destroyed_ = false;
+    bool hasResting_ = false;  // some component may rest: a move must wake it
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots; children ask their root
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    std::vector<std::weak_ptr<Component>> wokenOnMove_;
 };
 
 template <class T>

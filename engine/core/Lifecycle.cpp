@@ -24,16 +24,23 @@ unsigned long treeGeneration = 1;
 unsigned long orderGeneration = 1;
 
 // The components the update phase calls, in hierarchy order: every started component of the
-// live scenes whose type has an Update, live or not (liveness is checked at the call, so that an
-// update that enables or disables another component is seen at once). Kept in step as
-// components start and are destroyed, and rebuilt from the tree after any other change; it never
-// changes during the walk, and nothing is freed before the end of the frame, so the walk holds
-// plain pointers.
+// live scenes whose type has an Update and that does not rest, live or not (liveness is checked
+// at the call, so that an update that enables or disables another component is seen at once).
+// Kept in step as components start, wake and are destroyed, and rebuilt from the tree after any
+// other change; during the walk it only grows (a component woken), and nothing is freed before
+// the end of the frame, so the walk holds plain pointers.
 struct UpdateList {
     std::vector<Component*> items;
     unsigned long builtFor = 0;  // the order generation it is in step with; 0: out of date
 };
 UpdateList updates;
+
+// Where the update walk is while it runs (an index into the list), so that a component woken
+// during it and put in before that place does not make the walk call one twice.
+constexpr std::size_t kNotWalking = static_cast<std::size_t>(-1);
+std::size_t walkAt = kNotWalking;
+// Some component went to rest since the list was last pruned.
+bool restsToPrune = false;
 
 bool UpdatesInStep() {
     return updates.builtFor == orderGeneration;
@@ -399,8 +406,35 @@ void Lifecycle::StartPhase() {
         if (raw == last) continue;
         last = raw;
         auto c = weak.lock();
-        if (c && c->started_ && !c->updateless_) from = InsertUpdate(*c, from);
+        if (c && c->started_ && !c->updateless_ && !c->resting_) from = InsertUpdate(*c, from);
     }
+}
+
+void Lifecycle::Rest(Component& c) {
+    if (c.resting_ || c.destroyed_) return;
+    c.resting_ = true;
+    c.gameObject()->hasResting_ = true;
+    // Held, so that the next change of the pose (here or above) reaches the object.
+    (void)c.transform().version();
+    restsToPrune = true;
+}
+
+void Lifecycle::Wake(Component& c) {
+    if (!c.resting_) return;
+    c.resting_ = false;
+    // Not started yet: the start phase puts it in. Out of step: the rebuild takes it.
+    if (!c.started_ || c.updateless_ || c.destroyed_ || !UpdatesInStep()) return;
+    // Outside the live scenes it is in no list; a scene that goes live rebuilds it.
+    if (SceneRank(*c.gameObject()) < 0) return;
+    std::vector<Component*>& items = updates.items;
+    const auto at = std::upper_bound(
+        items.begin(), items.end(), &c,
+        [](const Component* a, const Component* b) { return WalksBefore(*a, *b); });
+    // Rested and woken again before the list was pruned: it is still there.
+    if (at != items.begin() && *(at - 1) == &c) return;
+    const std::size_t index = static_cast<std::size_t>(at - items.begin());
+    items.insert(at, &c);
+    if (walkAt != kNotWalking && index <= walkAt) ++walkAt;
 }
 
 // Puts a started component in the update list at its place in the walk, which is at or after
@@ -415,13 +449,15 @@ std::size_t Lifecycle::InsertUpdate(Component& c, std::size_t from) {
     auto at = items.begin() + static_cast<std::ptrdiff_t>(from);
     if (at != items.end() && !walksBefore(&c, *at))
         at = std::upper_bound(at + 1, items.end(), &c, walksBefore);
+    // Woken in its own Start, it went in then.
+    if (at != items.begin() && *(at - 1) == &c) return static_cast<std::size_t>(at - items.begin());
     const auto put = items.insert(at, &c);  // may move the storage: measure from after
     return static_cast<std::size_t>(put - items.begin()) + 1;
 }
 
 void Lifecycle::CollectUpdates(const GameObject& object, std::vector<Component*>& out) {
     for (const auto& c : object.Components())
-        if (c->started_ && !c->updateless_) out.push_back(c.get());
+        if (c->started_ && !c->updateless_ && !c->resting_) out.push_back(c.get());
     for (const auto& child : object.Children()) CollectUpdates(*child, out);
 }
 
@@ -438,15 +474,20 @@ void Lifecycle::UpdatePhase() {
     if (!UpdatesInStep()) RebuildUpdates();
     const std::vector<Component*>& items = updates.items;
     bool prune = false;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        Component* c = items[i];
+    // The list may grow under the walk (a component woken), so the place is read back.
+    for (walkAt = 0; walkAt < items.size(); ++walkAt) {
+        Component* c = items[walkAt];
         // Components created this frame wait for their Start next frame.
-        if (!c->live_ || !c->started_ || c->updateless_) continue;
+        if (!c->live_ || !c->started_ || c->updateless_ || c->resting_) continue;
         c->Update();
         prune = prune || c->updateless_;
     }
-    if (prune && UpdatesInStep())
-        std::erase_if(updates.items, [](const Component* c) { return c->updateless_; });
+    walkAt = kNotWalking;
+    if ((prune || restsToPrune) && UpdatesInStep()) {
+        std::erase_if(updates.items,
+                      [](const Component* c) { return c->updateless_ || c->resting_; });
+        restsToPrune = false;
+    }
 }
 
 }  // namespace engine

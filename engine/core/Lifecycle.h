@@ -47,6 +47,8 @@ class Lifecycle {
     static unsigned long TreeGeneration();
 
     static void Start(Component& c);
+    static void Rest(Component& c);
+    static void Wake(Component& c);
 
   private:
     static void RebuildUpdates();

@@ -51,6 +51,7 @@ void Transform::Invalidate() {
     if (valid_ == 0) return;
     valid_ = 0;
     ++version_;
+    if (owner_.hasResting()) owner_.WakeComponents();
     for (const auto& child : owner_.Children()) child->GetTransform().Invalidate();
 }
 

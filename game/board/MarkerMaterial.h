@@ -11,8 +11,19 @@ namespace aqar {
 class MarkerMaterial : public engine::Component {
   public:
     MarkerMaterial() = default;
-    explicit MarkerMaterial(glm::vec4 c) : color(c) {}
-    glm::vec4 color{1.0f};
+    explicit MarkerMaterial(glm::vec4 c) : color_(c) {}
+    const glm::vec4& color() const { return color_; }
+    // Wakes what shows the marker, so it takes the colour.
+    void SetColor(glm::vec4 c) {
+        color_ = c;
+        gameObject()->WakeComponents();
+    }
+
+  protected:
+    void Awake() override { gameObject()->WakeComponents(); }
+
+  private:
+    glm::vec4 color_{1.0f};
 };
 
 }  // namespace aqar

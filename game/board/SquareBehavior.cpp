@@ -131,12 +131,18 @@ void SquareBehavior::MakeUnselectable() {
     Dim();
 }
 
+void SquareBehavior::SetMaterialColor(glm::vec4 color) {
+    if (color == materialColor_) return;
+    materialColor_ = color;
+    gameObject()->WakeComponents();
+}
+
 void SquareBehavior::Dim() {
-    materialColor = dimmedColor;
+    SetMaterialColor(dimmedColor);
 }
 
 void SquareBehavior::Undim() {
-    materialColor = litColor;
+    SetMaterialColor(litColor);
 }
 
 void SquareBehavior::OnPlayerTouch() {
@@ -253,7 +259,7 @@ void SquareBehavior::RemoveFlag() {
 glm::vec4 SquareBehavior::CurrentFlagColor() const {
     engine::GameObject* marker = flag.Get();
     auto* material = marker ? marker->GetComponentInChildren<MarkerMaterial>(true) : nullptr;
-    return material ? material->color : litColor;
+    return material ? material->color() : litColor;
 }
 
 void SquareBehavior::SetFlagColor(glm::vec4 color) {
@@ -261,7 +267,7 @@ void SquareBehavior::SetFlagColor(glm::vec4 color) {
     if (!marker) return;
     auto* material = marker->GetComponentInChildren<MarkerMaterial>(true);
     if (!material) material = marker->AddComponent<MarkerMaterial>();
-    material->color = color;
+    material->SetColor(color);
 }
 
 void SquareBehavior::Flip() {

@@ -38,7 +38,9 @@ class SquareBehavior : public engine::Component {
     static ListenerTable<SquareBehavior> Listeners(SquareType type);
 
     // The renderer's material colour: lit or dimmed by the selection modes.
-    glm::vec4 materialColor = litColor;
+    const glm::vec4& materialColor() const { return materialColor_; }
+    // Wakes what shows the square, so it takes the colour.
+    void SetMaterialColor(glm::vec4 color);
     engine::Handle<engine::GameObject> flag;  // marker now shown; empty when unowned
     std::vector<PlayerBehavior*> players;     // tokens on the square, in order of arrival
     SquareType squareType = SquareType::START;
@@ -116,6 +118,7 @@ class SquareBehavior : public engine::Component {
     void SetFlagColor(glm::vec4 color);
 
     glm::vec3 restAngles_{0.0f};  // face-up angles, taken before the first flip
+    glm::vec4 materialColor_ = litColor;
 
     // Runs action when a raise names this square in the record's field.
     template <class Record>

@@ -123,9 +123,11 @@ void MarkerVisual::Update() {
         lookedPose_ = pose;
         if (FaceDown() != placedFaceDown_) Place();
     }
+    // Till the square moves or the material comes or changes, each of which wakes this.
+    Rest();
     if (!renderer) return;
     if (!material_) material_ = GetComponent<MarkerMaterial>();
-    const glm::vec4 color = material_ ? material_->color : glm::vec4(1.0f);
+    const glm::vec4 color = material_ ? material_->color() : glm::vec4(1.0f);
     if (shownColor_ && *shownColor_ == color) return;
     shownColor_ = color;
     if (renderer->material().color != color) renderer->material().color = color;

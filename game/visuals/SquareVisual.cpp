@@ -278,6 +278,7 @@ SquareVisual* SquareVisual::Build(SquareBehavior& square, const SquareDef& def,
     auto* visual = square.gameObject()->AddComponent<SquareVisual>();
     visual->square = &square;
     visual->pieces = object->GetHandle();
+    object->WakeOnMove(*visual);
     visual->FollowSquare();
     const bool ownable = square.IsOwnable();
     const glm::vec4 band =
@@ -307,7 +308,7 @@ SquareVisual* SquareVisual::Build(SquareBehavior& square, const SquareDef& def,
         visual->markerSpot = {offTile / frame.depth, 0.5f - kBoardBelowTop, 0.0f};
     }
     visual->markerYaw = b.LocalYaw(30);
-    visual->ApplyColor(square.materialColor);
+    visual->ApplyColor(square.materialColor());
     return visual;
 }
 
@@ -349,7 +350,9 @@ void SquareVisual::Update() {
     if (root && (transform().version() != squareVersion_ ||
                  root->GetTransform().version() != piecesVersion_))
         FollowSquare();
-    if (square && square->materialColor != shownColor) ApplyColor(square->materialColor);
+    if (square && square->materialColor() != shownColor) ApplyColor(square->materialColor());
+    // Till the square or the pieces move, or the square changes its colour: each wakes this.
+    if (square && square->gameObject() == gameObject()) Rest();
 }
 
 }  // namespace aqar

@@ -43,7 +43,7 @@ class SquareVisual : public engine::Component {
 
     SquareBehavior* square = nullptr;
     engine::Handle<engine::GameObject> pieces;  // the root of the square's pieces
-    // The colour last shown; the square's materialColor multiplies every piece's own colour.
+    // The colour last shown; the square's material colour multiplies every piece's own colour.
     glm::vec4 shownColor{1.0f};
 
     // Records a piece with its own colour, to be dimmed and lit with the tile.

@@ -127,3 +127,73 @@ TEST_F(EngineTest, UpdatesFollowTheTreeAsComponentsStartAndObjectsGoOrMove) {
     Frame();
     EXPECT_EQ(Take(), (Lines{"c.Update", "b.Update"}));
 }
+
+namespace {
+// Rests after each update while `rests` holds.
+class Sleeper : public Recorder {
+  public:
+    using Recorder::Recorder;
+    bool rests = true;
+
+  protected:
+    void Update() override {
+        Recorder::Update();
+        if (rests) Rest();
+    }
+};
+}  // namespace
+
+// A resting component is left out of the walk until a move of its object (or above it), a move
+// of an object it watches, or Wake brings it back: in the frame it is woken if the walk has not
+// passed it yet, else in the next, and never twice in one frame.
+TEST_F(FrameWalk, ARestingComponentUpdatesAgainOnceWokenAndOnlyThen) {
+    Recorder* a = Make("a");
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* object = GameObject::Create("s", parent);
+    auto* s = object->AddComponent<Sleeper>("s");
+    Recorder* z = Make("z");
+    GameObject* watched = GameObject::Create("watched");
+    watched->WakeOnMove(*s);
+    Frame();
+    Frame();
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "z.Update"})) << "at rest";
+
+    parent->GetTransform().SetLocalPosition({1, 0, 0});
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "s.Update", "z.Update"})) << "the parent moved";
+    watched->GetTransform().SetLocalPosition({0, 2, 0});
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "s.Update", "z.Update"})) << "a watched object moved";
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "z.Update"}));
+
+    z->onUpdate = [&] {
+        s->Wake();
+        z->onUpdate = nullptr;
+    };
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "z.Update"})) << "woken after its turn";
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "s.Update", "z.Update"}));
+    a->onUpdate = [&] { s->Wake(); };
+    z->onUpdate = [&] { s->Wake(); };  // again after it went back to rest, before the prune
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "s.Update", "z.Update"})) << "woken before its turn";
+    a->onUpdate = nullptr;
+    z->onUpdate = nullptr;
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "s.Update", "z.Update"})) << "still awake";
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "z.Update"}));
+
+    // A watcher that is gone is let go of.
+    GameObject::Destroy(object);
+    Frame();
+    watched->GetTransform().SetLocalPosition({0, 3, 0});
+    Frame();
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"a.Update", "z.Update"}));
+}

@@ -32,7 +32,7 @@ class Selection : public boardtest::BoardTest {
             const glm::vec4 expected = s->state == SquareState::UNSELECTABLE
                                            ? aqar::SquareBehavior::dimmedColor
                                            : aqar::SquareBehavior::litColor;
-            EXPECT_EQ(s->materialColor, expected);
+            EXPECT_EQ(s->materialColor(), expected);
         }
     }
 

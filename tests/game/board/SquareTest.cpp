@@ -27,7 +27,7 @@ class SquareOnBoard : public boardtest::BoardTest {
 
     engine::GameObject* Marker(int n) const { return Square(n)->flag.Get(); }
     glm::vec4 MarkerColor(int n) const {
-        return Marker(n)->GetComponent<aqar::MarkerMaterial>()->color;
+        return Marker(n)->GetComponent<aqar::MarkerMaterial>()->color();
     }
     template <class Record, class Field>
     void RaiseFor(std::string_view channel, Field Record::*field, aqar::SquareBehavior* square) {

@@ -19,8 +19,10 @@ std::vector<System>& Systems() {
     return systems;
 }
 void RunPhase(FramePhase phase) {
-    for (std::size_t i = 0; i < Systems().size(); ++i)
-        if (Systems()[i].phase == phase) Systems()[i].step();
+    // Index loop: a step may add a system.
+    std::vector<System>& systems = Systems();
+    for (std::size_t i = 0; i < systems.size(); ++i)
+        if (systems[i].phase == phase) systems[i].step();
 }
 }  // namespace
 

@@ -50,7 +50,6 @@ float DiceStat::MarkerHeight(int index) const {
     return marker->GetTransform().position().y;
 }
 
-// Cheap checks first: a still die costs a few comparisons and one world matrix.
 bool DiceStat::UnchangedSinceLastReading() const {
     if (!last_.valid || side != last_.side) return false;
     for (std::size_t i = 0; i < diceSides.size(); ++i) {
@@ -59,24 +58,19 @@ bool DiceStat::UnchangedSinceLastReading() const {
         if (now.owner_before(then) || then.owner_before(now)) return false;  // another marker
         const engine::GameObject* marker = last_.marker[i];
         if (!marker) continue;  // missing then, missing still
-        if (now.expired() || marker->GetParent() != gameObject()) return false;
-        if (marker->GetTransform().localPosition() != last_.markerAt[i]) return false;
+        if (now.expired() || marker->GetTransform().version() != last_.markerPose[i]) return false;
     }
-    return transform().LocalToWorldMatrix() == last_.pose;
+    return true;
 }
 
 void DiceStat::RememberReading() {
     last_.valid = true;
     last_.side = side;
-    last_.pose = transform().LocalToWorldMatrix();
     for (std::size_t i = 0; i < diceSides.size(); ++i) {
         last_.markers[i] = diceSides[i].Weak();
         const engine::GameObject* marker = diceSides[i].Get();
         last_.marker[i] = marker;
-        if (!marker) continue;
-        // A marker elsewhere than on the die moves without it.
-        if (marker->GetParent() != gameObject()) last_.valid = false;
-        last_.markerAt[i] = marker->GetTransform().localPosition();
+        if (marker) last_.markerPose[i] = marker->GetTransform().version();
     }
 }
 

@@ -5,10 +5,10 @@
 // creation.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
-#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -58,14 +58,14 @@ class DiceStat : public engine::Component {
     void Update() override;
 
   private:
-    // What the last scan of the markers was made from, and the side it came to.
+    // What the last scan of the markers was made from, and the side it came to. The scan
+    // reads only the markers' heights in the world, so their poses' versions say it all.
     struct Reading {
         bool valid = false;
         int side = 0;
-        glm::mat4 pose{0.0f};  // the die's, in the world
         std::array<std::weak_ptr<engine::GameObject>, 6> markers;
         std::array<const engine::GameObject*, 6> marker{};  // while alive
-        std::array<glm::vec3, 6> markerAt{};                // on the die
+        std::array<std::uint64_t, 6> markerPose{};
     };
 
     float MarkerHeight(int index) const;

@@ -1,7 +1,6 @@
 #include "game/sound/SpeakerIcon.h"
 
 #include <cmath>
-#include <functional>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -46,7 +45,9 @@ bool Cross(glm::vec2 p) {
            SegmentDistance(p, c + glm::vec2(-15, 15), c + glm::vec2(15, -15)) <= 5.5f;
 }
 
-engine::SpriteImage Paint(const std::function<bool(glm::vec2)>& shape) {
+// The shape is called sixteen times a pixel: a template, so the call is inlined.
+template <class Shape>
+engine::SpriteImage Paint(const Shape& shape) {
     engine::SpriteImage image;
     image.width = image.height = kSize;
     image.rgba.assign(kSize * kSize * 4, 255);

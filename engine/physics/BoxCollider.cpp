@@ -112,6 +112,7 @@ void BoxCollider::JoinStatic() {
     readScale_ = transform().lossyScale();
     RebuildStatic();
     world_->AddStatic(*this);
+    Rest();
 }
 
 void BoxCollider::LeaveStatic() {
@@ -138,6 +139,8 @@ void BoxCollider::RebuildStatic() {
 }
 
 void BoxCollider::PullTransform() {
+    // Until its object moves (which wakes it), its pose is the one read here.
+    Rest();
     const Transform& t = transform();
     const std::uint64_t version = t.version();
     if (version == readVersion_) return;

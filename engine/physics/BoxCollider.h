@@ -58,7 +58,8 @@ class BoxCollider : public Component {
     void JoinStatic();
     void LeaveStatic();
     void RebuildStatic();
-    void PullTransform();  // static colliders, per step; skips an object that did not move
+    void
+    PullTransform();  // static colliders: reads a moved object's pose, then rests till it moves
 
     glm::vec3 size_{1};
     glm::vec3 center_{0};

@@ -239,7 +239,9 @@ void PhysicsWorld::SyncTransforms() {
         MoveStrays();
     }
     for (Rigidbody* b : bodies_) b->PullTransform();
-    for (BoxCollider* c : statics_) c->PullTransform();
+    // A static collider rests while its object has not moved since it was last read.
+    for (BoxCollider* c : statics_)
+        if (!c->resting()) c->PullTransform();
 }
 
 // Kept objects whose scene was replaced join the next one's world.

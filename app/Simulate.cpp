@@ -20,7 +20,6 @@
 #include "app/SimulateReport.h"
 #include "engine/tween/Tweens.h"
 #include "game/content/ContentError.h"
-#include "game/sound/SpeakerIcon.h"
 
 namespace aqar {
 
@@ -156,8 +155,6 @@ int RunSimulate(const SimulateOptions& options,
     try {
         content = LoadContentFor(options.content);
         registerScenes(content);
-        // Pictures every game paints alike, painted once here rather than in every child.
-        SpeakerIcon::Prepare();
     } catch (const ContentError& e) {
         std::cerr << "aqar simulate: " << e.what() << "\n";
         return 2;

@@ -16,7 +16,8 @@ namespace engine {
 namespace {
 struct Store {
     std::map<std::string, SpriteLibrary::Picture, std::less<>> added;
-    std::map<std::string, SpriteLibrary::Picture, std::less<>> builtins;  // painted on demand
+    std::map<std::string, SpriteLibrary::Picture, std::less<>> builtins;        // painted on demand
+    std::map<std::string, std::function<SpriteImage()>, std::less<>> painters;  // added, unpainted
     std::uint64_t version = 1;
 };
 Store& TheStore() {
@@ -28,6 +29,18 @@ Store& TheStore() {
 SpriteLibrary::Picture SpriteLibrary::Find(std::string_view name) {
     Store& s = TheStore();
     if (auto found = s.added.find(name); found != s.added.end()) return found->second;
+    if (auto painter = s.painters.find(name); painter != s.painters.end()) {
+        const std::function<SpriteImage()> paint = std::move(painter->second);
+        s.painters.erase(painter);
+        SpriteImage image = paint();
+        if (!image.valid()) {
+            Log::Error("picture " + std::string(name) + " was painted without valid pixels");
+            return nullptr;
+        }
+        auto picture = std::make_shared<const SpriteImage>(std::move(image));
+        s.added.emplace(std::string(name), picture);
+        return picture;
+    }
     if (auto found = s.builtins.find(name); found != s.builtins.end()) return found->second;
     std::optional<SpriteImage> made = BuiltinSprites::Make(name);
     if (!made) return nullptr;
@@ -37,7 +50,7 @@ SpriteLibrary::Picture SpriteLibrary::Find(std::string_view name) {
 }
 
 bool SpriteLibrary::Contains(std::string_view name) {
-    if (TheStore().added.contains(name)) return true;
+    if (TheStore().added.contains(name) || TheStore().painters.contains(name)) return true;
     for (std::string_view builtin : BuiltinSprites::Names())
         if (builtin == name) return true;
     return false;
@@ -46,9 +59,18 @@ bool SpriteLibrary::Contains(std::string_view name) {
 bool SpriteLibrary::Add(std::string name, SpriteImage image) {
     if (!image.valid()) return false;
     Store& s = TheStore();
+    s.painters.erase(name);
     s.added[std::move(name)] = std::make_shared<const SpriteImage>(std::move(image));
     ++s.version;
     return true;
+}
+
+void SpriteLibrary::AddPainted(std::string name, std::function<SpriteImage()> paint) {
+    if (!paint) return;
+    Store& s = TheStore();
+    s.added.erase(name);
+    s.painters[std::move(name)] = std::move(paint);
+    ++s.version;
 }
 
 bool SpriteLibrary::LoadPng(std::string name, const std::string& path, std::string* error) {
@@ -91,8 +113,9 @@ std::uint64_t SpriteLibrary::version() {
 
 void SpriteLibrary::Reset() {
     Store& s = TheStore();
-    if (s.added.empty()) return;
+    if (s.added.empty() && s.painters.empty()) return;
     s.added.clear();
+    s.painters.clear();
     ++s.version;
 }
 

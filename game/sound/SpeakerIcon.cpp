@@ -77,16 +77,11 @@ const engine::SpriteImage& OffPicture() {
 }
 }  // namespace
 
-void SpeakerIcon::Prepare() {
-    OnPicture();
-    OffPicture();
-}
-
 void SpeakerIcon::Ensure() {
     if (!engine::SpriteLibrary::Contains(kOn))
-        engine::SpriteLibrary::Add(std::string(kOn), OnPicture());
+        engine::SpriteLibrary::AddPainted(std::string(kOn), [] { return OnPicture(); });
     if (!engine::SpriteLibrary::Contains(kOff))
-        engine::SpriteLibrary::Add(std::string(kOff), OffPicture());
+        engine::SpriteLibrary::AddPainted(std::string(kOff), [] { return OffPicture(); });
 }
 
 }  // namespace aqar

@@ -10,11 +10,9 @@ class SpeakerIcon {
   public:
     static constexpr std::string_view kOn = "speaker";
     static constexpr std::string_view kOff = "speaker-muted";
-    // Adds both pictures to the sprite library unless they are there.
+    // Adds both pictures to the sprite library unless they are there; each is painted (once
+    // for the process) when first drawn.
     static void Ensure();
-    // Paints both pictures once for the process; Ensure then only copies them. A process that
-    // forks many games (the simulator) paints before forking.
-    static void Prepare();
 };
 
 }  // namespace aqar

@@ -112,6 +112,34 @@ TEST(SpriteLibrary, AddsReplacesAndForgetsPicturesButKeepsTheBuiltIns) {
     EXPECT_EQ(SpriteLibrary::Find("circle")->width, 128);
 }
 
+// A painted picture costs nothing until it is first found, is painted once, and is replaced
+// by a later Add like any other; one painted without valid pixels is refused then.
+TEST(SpriteLibrary, APaintedPictureIsPaintedOnceWhenFirstFound) {
+    SpriteLibrary::Reset();
+    int paints = 0;
+    SpriteLibrary::AddPainted("late", [&paints] {
+        ++paints;
+        return Solid(3, 3, 7);
+    });
+    EXPECT_TRUE(SpriteLibrary::Contains("late"));
+    EXPECT_EQ(paints, 0);
+    const SpriteLibrary::Picture late = SpriteLibrary::Find("late");
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->width, 3);
+    EXPECT_EQ(SpriteLibrary::Find("late"), late);
+    EXPECT_EQ(paints, 1);
+
+    SpriteLibrary::AddPainted("replaced", [] { return Solid(3, 3, 7); });
+    EXPECT_TRUE(SpriteLibrary::Add("replaced", Solid(2, 2, 1)));
+    EXPECT_EQ(SpriteLibrary::Find("replaced")->width, 2);
+
+    SpriteLibrary::AddPainted("blank", [] { return SpriteImage{}; });
+    EXPECT_EQ(SpriteLibrary::Find("blank"), nullptr);
+    EXPECT_FALSE(SpriteLibrary::Contains("blank"));
+    SpriteLibrary::Reset();
+    EXPECT_FALSE(SpriteLibrary::Contains("late"));
+}
+
 TEST(SpriteLibrary, LoadsPngFilesAndReportsTheOnesItCannotRead) {
     SpriteLibrary::Reset();
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "aqar_sprites";

@@ -77,6 +77,8 @@ MarkerVisual* MarkerVisual::Add(engine::GameObject& root, MarkerModel model) {
     auto* visual = root.AddComponent<MarkerVisual>();
     visual->model = model;
     visual->renderer = mesh->AddComponent<engine::MeshRenderer>();
+    // On a live root it woke, looked and went to rest before it had a renderer to colour.
+    visual->Wake();
     return visual;
 }
 

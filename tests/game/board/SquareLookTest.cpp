@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/HeadlessLoop.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/board/MarkerMaterial.h"
 #include "game/visuals/PieceVisuals.h"
 #include "game/visuals/SquareVisual.h"
 #include "tests/game/board/BoardTestSupport.h"
@@ -63,11 +65,19 @@ TEST_F(SquareLook, PiecesFollowAFlipAndAMovedBoard) {
     ExpectOnTheSquare();
 }
 
-// A marker looks at its square's pose only when it has changed, and still sees every turn over.
-TEST_F(SquareLook, AMarkerTurnsItsModelBackWhenTheSquareLiesFaceDown) {
+// A marker looks at its square's pose and its material only when they have changed (it rests
+// in between), and still sees every turn over and every new colour.
+TEST_F(SquareLook, AMarkerTurnsItsModelBackWhenTheSquareLiesFaceDownAndTakesEachColour) {
+    const glm::vec4 teal{0.1f, 0.6f, 0.6f, 1.0f}, plum{0.5f, 0.1f, 0.4f, 1.0f};
     engine::GameObject* marker = engine::GameObject::Create("Marker", square->gameObject());
-    aqar::MarkerVisual::Add(*marker, aqar::MarkerModel::FLAG);
+    auto* material = marker->AddComponent<aqar::MarkerMaterial>(teal);
+    aqar::MarkerVisual* visual = aqar::MarkerVisual::Add(*marker, aqar::MarkerModel::FLAG);
     Frame();
+    EXPECT_EQ(visual->renderer->material().color, teal);
+    for (int i = 0; i < 5; ++i) Frame();
+    material->SetColor(plum);
+    Frame();
+    EXPECT_EQ(visual->renderer->material().color, plum);
     const engine::GameObject* model = marker->FindChild("Model");
     ASSERT_NE(model, nullptr);
     EXPECT_NEAR(model->GetTransform().localEulerAngles().z, 0.0f, 1e-3f);

@@ -426,15 +426,11 @@ void Lifecycle::Wake(Component& c) {
     if (!c.started_ || c.updateless_ || c.destroyed_ || !UpdatesInStep()) return;
     // Outside the live scenes it is in no list; a scene that goes live rebuilds it.
     if (SceneRank(*c.gameObject()) < 0) return;
-    std::vector<Component*>& items = updates.items;
-    const auto at = std::upper_bound(
-        items.begin(), items.end(), &c,
-        [](const Component* a, const Component* b) { return WalksBefore(*a, *b); });
-    // Rested and woken again before the list was pruned: it is still there.
-    if (at != items.begin() && *(at - 1) == &c) return;
-    const std::size_t index = static_cast<std::size_t>(at - items.begin());
-    items.insert(at, &c);
-    if (walkAt != kNotWalking && index <= walkAt) ++walkAt;
+    // Rested and woken again before the list was pruned, it is still there and goes in no
+    // second time.
+    const std::size_t before = updates.items.size();
+    const std::size_t after = InsertUpdate(c, 0);
+    if (updates.items.size() > before && walkAt != kNotWalking && after - 1 <= walkAt) ++walkAt;
 }
 
 // Puts a started component in the update list at its place in the walk, which is at or after
@@ -449,7 +445,7 @@ std::size_t Lifecycle::InsertUpdate(Component& c, std::size_t from) {
     auto at = items.begin() + static_cast<std::ptrdiff_t>(from);
     if (at != items.end() && !walksBefore(&c, *at))
         at = std::upper_bound(at + 1, items.end(), &c, walksBefore);
-    // Woken in its own Start, it went in then.
+    // Already in: woken in its own Start, or again before the list was pruned.
     if (at != items.begin() && *(at - 1) == &c) return static_cast<std::size_t>(at - items.begin());
     const auto put = items.insert(at, &c);  // may move the storage: measure from after
     return static_cast<std::size_t>(put - items.begin()) + 1;

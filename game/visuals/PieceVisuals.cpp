@@ -117,21 +117,12 @@ bool MarkerVisual::FaceDown() const {
 }
 
 void MarkerVisual::Update() {
-    const engine::GameObject* parent = gameObject()->GetParent();
-    const std::uint64_t pose = parent ? parent->GetTransform().version() : 0;
-    if (!looked_ || parent != lookedParent_ || pose != lookedPose_) {
-        looked_ = true;
-        lookedParent_ = parent;
-        lookedPose_ = pose;
-        if (FaceDown() != placedFaceDown_) Place();
-    }
     // Till the square moves or the material comes or changes, each of which wakes this.
     Rest();
+    if (FaceDown() != placedFaceDown_) Place();
     if (!renderer) return;
     if (!material_) material_ = GetComponent<MarkerMaterial>();
     const glm::vec4 color = material_ ? material_->color() : glm::vec4(1.0f);
-    if (shownColor_ && *shownColor_ == color) return;
-    shownColor_ = color;
     if (renderer->material().color != color) renderer->material().color = color;
 }
 

@@ -2,9 +2,6 @@
 // The look of the pieces that come and go on the board: the players' tokens, and the
 // ownership markers with the three addon models, in their owner's colour.
 
-#include <cstdint>
-#include <optional>
-
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
@@ -40,11 +37,6 @@ class MarkerVisual : public engine::Component {
     bool FaceDown() const;  // the square it stands on lies face down
     MarkerMaterial* material_ = nullptr;
     bool placedFaceDown_ = false;
-    // The square's pose when it was last looked at: only a change of it can turn the square over.
-    bool looked_ = false;
-    const engine::GameObject* lookedParent_ = nullptr;
-    std::uint64_t lookedPose_ = 0;
-    std::optional<glm::vec4> shownColor_;  // what the renderer was last given
 };
 
 // A token's body under the player's object: a pawn in the player's colour standing on the
